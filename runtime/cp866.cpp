@@ -1,0 +1,92 @@
+#include "runtime/cp866.h"
+
+#include <iconv.h>
+#include <langinfo.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+
+namespace Cp866 {
+
+std::string ToUtf8(std::string_view cp866) {
+  std::string out;
+  out.reserve(cp866.size() * 2);
+  for (unsigned char c : cp866) {
+    const char32_t u = ToUnicode(c);
+    if (u < 0x80) {
+      out += static_cast<char>(u);
+    } else if (u < 0x800) {
+      out += static_cast<char>(0xC0 | (u >> 6));
+      out += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (u >> 12));
+      out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::string FromUtf8(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const int c = FromUnicode(DecodeUtf8(utf8, i));
+    out += c < 0 ? '?' : static_cast<char>(c);
+  }
+  return out;
+}
+
+std::string LocaleCodeset() {
+  static const std::string codeset = [] {
+    std::setlocale(LC_ALL, "");
+    std::string cs = nl_langinfo(CODESET);
+    if (cs.empty() || cs == "ANSI_X3.4-1968" || cs == "ASCII" || cs == "POSIX") cs = "UTF-8";
+    return cs;
+  }();
+  return codeset;
+}
+
+static bool IsUtf8(const std::string& cs) { return cs == "UTF-8" || cs == "utf8"; }
+
+std::string Convert(std::string_view text, const char* from, const char* to) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(text);
+  std::string out;
+  std::string in(text);
+  char* src = in.data();
+  size_t left = in.size();
+  char buf[512];
+  while (left > 0) {
+    char* dst = buf;
+    size_t room = sizeof buf;
+    const size_t r = iconv(cd, &src, &left, &dst, &room);
+    out.append(buf, dst - buf);
+    if (r == static_cast<size_t>(-1) && errno != E2BIG) {
+      // A character the target lacks, or a broken sequence: one '?' and go on.
+      out += '?';
+      ++src;
+      --left;
+    }
+  }
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  iconv_close(cd);
+  return out;
+}
+
+std::string ToLocale(std::string_view cp866) {
+  const std::string cs = LocaleCodeset();
+  if (IsUtf8(cs)) return ToUtf8(cp866);
+  if (cs == "CP866" || cs == "IBM866") return std::string(cp866);
+  return Convert(cp866, "CP866", cs.c_str());
+}
+
+std::string FromLocale(std::string_view text) {
+  const std::string cs = LocaleCodeset();
+  if (IsUtf8(cs)) return FromUtf8(text);
+  if (cs == "CP866" || cs == "IBM866") return std::string(text);
+  return Convert(text, cs.c_str(), "CP866");
+}
+
+}  // namespace Cp866

@@ -1,0 +1,112 @@
+// CP866 text: the code page of every string inside the programs.
+// "ЛАБОРАТОРНАЯ"_cp866 turns a UTF-8 literal into CP866 bytes at compile time and fails to
+// compile when the literal holds a character that CP866 lacks. The run-time conversions go
+// between CP866 and UTF-8 (screen logs, pictures) or the locale's codeset (terminal, file names).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Cp866 {
+
+// Unicode code point of every CP866 byte. 0x00..0x7F are ASCII, control codes included.
+inline constexpr std::array<char32_t, 128> HighHalf = {
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417, 0x0418, 0x0419, 0x041A,
+    0x041B, 0x041C, 0x041D, 0x041E, 0x041F, 0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425,
+    0x0426, 0x0427, 0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,  // А..Я
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437, 0x0438, 0x0439, 0x043A,
+    0x043B, 0x043C, 0x043D, 0x043E, 0x043F,  // а..п
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551,
+    0x2557, 0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C,
+    0x255E, 0x255F, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567, 0x2568,
+    0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588,
+    0x2584, 0x258C, 0x2590, 0x2580,  // shades, box drawing, blocks
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A,
+    0x044B, 0x044C, 0x044D, 0x044E, 0x044F,  // р..я
+    0x0401, 0x0451, 0x0404, 0x0454, 0x0407, 0x0457, 0x040E, 0x045E, 0x00B0, 0x2219, 0x00B7,
+    0x221A, 0x2116, 0x00A4, 0x25A0, 0x00A0};
+
+constexpr char32_t ToUnicode(unsigned char c) { return c < 0x80 ? c : HighHalf[c - 0x80]; }
+
+// The CP866 byte of a code point, or -1 when CP866 has none.
+constexpr int FromUnicode(char32_t u) {
+  if (u < 0x80) return static_cast<int>(u);
+  for (std::size_t i = 0; i < HighHalf.size(); ++i)
+    if (HighHalf[i] == u) return static_cast<int>(0x80 + i);
+  return -1;
+}
+
+// Decodes one UTF-8 sequence at s[i]; returns the code point and advances i. Malformed or
+// truncated input gives U+FFFD and advances by one byte, so decoding always makes progress.
+constexpr char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  int len = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : (b0 >> 3) == 30 ? 4 : 0;
+  if (len == 0 || i + len > s.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  char32_t u = len == 1 ? b0 : (b0 & (0x7F >> len));
+  for (int k = 1; k < len; ++k) {
+    const auto b = static_cast<unsigned char>(s[i + k]);
+    if ((b & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
+    u = (u << 6) | (b & 0x3F);
+  }
+  i += len;
+  return u;
+}
+
+template <std::size_t N>
+struct Utf8Literal {
+  char text[N]{};
+  consteval Utf8Literal(const char (&s)[N]) {
+    for (std::size_t i = 0; i < N; ++i) text[i] = s[i];
+  }
+  consteval std::string_view View() const { return {text, N - 1}; }
+};
+
+template <Utf8Literal S>
+consteval std::size_t LiteralLength() {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < S.View().size(); ++n) DecodeUtf8(S.View(), i);
+  return n;
+}
+
+template <Utf8Literal S>
+struct LiteralStorage {
+  static constexpr auto Bytes = [] {
+    std::array<char, LiteralLength<S>() + 1> out{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < S.View().size();) {
+      const int c = FromUnicode(DecodeUtf8(S.View(), i));
+      if (c < 0) throw "a character of this literal does not exist in CP866";
+      out[n++] = static_cast<char>(c);
+    }
+    return out;
+  }();
+};
+
+// Run-time conversions.
+std::string ToUtf8(std::string_view cp866);
+// Undecodable input and characters that CP866 lacks become '?'.
+std::string FromUtf8(std::string_view utf8);
+
+// Conversion to and from the codeset of the user's locale (nl_langinfo(CODESET) after
+// setlocale(LC_ALL, "")); a C or POSIX locale is taken as UTF-8.
+std::string LocaleCodeset();
+std::string ToLocale(std::string_view cp866);
+std::string FromLocale(std::string_view text);
+// A converter between CP866 and any codeset iconv knows; '?' stands for what the target lacks.
+std::string Convert(std::string_view text, const char* from, const char* to);
+
+}  // namespace Cp866
+
+template <Cp866::Utf8Literal S>
+consteval std::string_view operator""_cp866() {
+  return {Cp866::LiteralStorage<S>::Bytes.data(), Cp866::LiteralStorage<S>::Bytes.size() - 1};
+}
