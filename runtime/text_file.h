@@ -1,0 +1,56 @@
+// Text files as the programs use them: CP866 with CR LF line ends when written; CR LF, LF and a
+// trailing Ctrl-Z accepted when read. Names are CP866 as typed and converted to the locale's
+// codeset before opening. Every operation leaves its result in the pending I/O code
+// (IoResult()); a failed write or close is never lost. An empty name is the screen (output)
+// or the keyboard (input), as on DOS.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "runtime/real.h"
+
+// Where text for the "screen file" goes; the console registers itself at start.
+void SetScreenWriter(void (*writer)(std::string_view cp866));
+
+class TextFile {
+ public:
+  TextFile() = default;
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+  ~TextFile();
+
+  // Opening: each returns true on success, else leaves the code pending and the file closed.
+  bool Reset(std::string_view cp866Name);    // for reading; the whole file is read at once
+  bool Rewrite(std::string_view cp866Name);  // create or truncate for writing
+  bool Append(std::string_view cp866Name);   // open for writing at the end
+  // Closes (flushing a written file); a close failure sets code 101. Closing a closed file
+  // does nothing.
+  void Close();
+  bool IsOpen() const;
+
+  // Writing (write-through: the bytes are on their way to the disk when the call returns).
+  void Write(std::string_view cp866);
+  void WriteLn(std::string_view cp866 = {});
+
+  // Reading.
+  bool Eof() const;      // no more characters (a trailing Ctrl-Z counts as the end)
+  bool Eoln() const;     // at a line end or the end of the file
+  bool SeekEof();        // skips blanks and line ends, then Eof(): trailing blanks end the file
+  std::string ReadLine();  // the rest of the current line; moves past its line end
+  void SkipLine();         // Readln without variables
+  std::string ReadChars(std::size_t count);  // up to count characters, stopping at a line end
+  // Free-form real: blanks and line ends skipped, the token up to the next blank or line end.
+  // A malformed token gives 0 and code 106; reading goes on after it.
+  Real ReadReal();
+  int ReadInteger();  // the same for an integer token (106 and 0 when malformed or out of 16 bits)
+
+ private:
+  std::FILE* Out = nullptr;
+  bool ToScreen = false;
+  bool Reading = false;
+  std::string Data;
+  std::size_t Pos = 0;
+  std::string SkipToToken();
+};
