@@ -1,8 +1,9 @@
 // Text files as the programs use them: CP866 with CR LF line ends when written; CR LF, LF and a
 // trailing Ctrl-Z accepted when read. Names are CP866 as typed and converted to the locale's
 // codeset before opening. Every operation leaves its result in the pending I/O code
-// (IoResult()); a failed write or close is never lost. An empty name is the screen (output)
-// or the keyboard (input), as on DOS.
+// (IoResult()); a failed write or close is never lost. An empty name is the screen for Rewrite
+// and Append, as on DOS; Reset of an empty name fails with code 2 (no program reads the
+// keyboard through a file). A directory gives code 5. On reading, a Ctrl-Z ends the text.
 #pragma once
 
 #include <cstdio>
@@ -11,8 +12,11 @@
 
 #include "runtime/real.h"
 
-// Where text for the "screen file" goes; the console registers itself at start.
+// Where text for the "screen file" goes; the console registers itself at start. Line ends
+// reach it as CR LF, as on DOS; the default writer (stdout, locale codeset) drops the CR.
 void SetScreenWriter(void (*writer)(std::string_view cp866));
+// Flushes every file open for writing; Halt and RunError call it on the way out.
+void FlushOpenTextFiles();
 
 class TextFile {
  public:
@@ -53,4 +57,7 @@ class TextFile {
   std::string Data;
   std::size_t Pos = 0;
   std::string SkipToToken();
+  bool OpenForWriting(std::string_view cp866Name, bool append);
+  bool CheckReading() const;
+  void PassLineEnd();
 };

@@ -1,0 +1,79 @@
+#include "runtime/generator.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "runtime/run_error.h"
+
+namespace Generator {
+
+uint32_t RandSeed = 0;
+
+namespace {
+
+constexpr Real TwoTo32 = 4294967296.0;
+constexpr Real TwoTo31 = 2147483648.0;
+
+void Advance() { RandSeed = RandSeed * 134775813u + 1u; }
+
+// "HH:MM:SS.CC" with every field two digits and in its range.
+bool ParseClock(const char* text, TimeOfDay& time) {
+  const std::string s = text;
+  if (s.size() != 11 || s[2] != ':' || s[5] != ':' || s[8] != '.') return false;
+  int fields[4];
+  for (int f = 0; f < 4; ++f) {
+    const char hi = s[f * 3], lo = s[f * 3 + 1];
+    if (hi < '0' || hi > '9' || lo < '0' || lo > '9') return false;
+    fields[f] = (hi - '0') * 10 + (lo - '0');
+  }
+  if (fields[0] > 23 || fields[1] > 59 || fields[2] > 59) return false;
+  time = {fields[0], fields[1], fields[2], fields[3]};
+  return true;
+}
+
+}  // namespace
+
+Real Random() {
+  Advance();
+  return RandSeed / TwoTo32;
+}
+
+uint16_t Random(uint16_t n) {
+  Advance();
+  if (n == 0) return 0;
+  return static_cast<uint16_t>((RandSeed >> 16) % n);
+}
+
+Real RandomSigned() {
+  Advance();
+  const auto value = static_cast<int64_t>(static_cast<int32_t>(RandSeed));
+  return static_cast<Real>(value < 0 ? -value : value) / TwoTo31;
+}
+
+TimeOfDay GetTime() {
+  if (const char* clock = std::getenv("PROBLAB_CLOCK")) {
+    TimeOfDay time{};
+    if (!ParseClock(clock, time)) {
+      const std::string message = std::string("problab: PROBLAB_CLOCK must be HH:MM:SS.CC ") +
+                                  "(for example 09:30:00.00), not \"" + clock + "\"";
+      RunTime::HaltWithMessage(message.c_str(), 2);
+    }
+    return time;
+  }
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm local{};
+  localtime_r(&now.tv_sec, &local);
+  return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(now.tv_nsec / 10000000)};
+}
+
+void CheckClockSetting() { GetTime(); }
+
+void Randomize() {
+  const TimeOfDay t = GetTime();
+  RandSeed = 65536u * static_cast<uint32_t>(t.Seconds * 256 + t.Hundredths) +
+             static_cast<uint32_t>(t.Hours * 256 + t.Minutes);
+}
+
+}  // namespace Generator

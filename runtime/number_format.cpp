@@ -1,0 +1,144 @@
+#include "runtime/number_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// A finite non-negative value as significant digits and a decimal exponent:
+// value = Digits[0].Digits[1]Digits[2]... * 10^Exponent; zero is "0" with exponent 0.
+struct Decimal {
+  std::string Digits;
+  int Exponent = 0;
+};
+
+Decimal Print(double value, int digits) {
+  char buf[800 + 16];
+  const int n = std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(value));
+  const std::string_view text(buf, static_cast<std::size_t>(n));
+  const std::size_t e = text.find('e');
+  Decimal d;
+  d.Digits = std::string(text.substr(0, 1)) + std::string(text.substr(2, e - 2));
+  d.Exponent = value == 0 ? 0 : std::atoi(buf + e + 1);
+  return d;
+}
+
+// The decimal digits of |value|, as many as `needed(exponent)` asks and one more, as if
+// truncated rather than rounded: that one more digit then decides the rounding alone (half away
+// from zero). A 40-digit print serves unless its digits after the needed ones read "000...",
+// which a carry from its own rounding could have made; the exact expansion (a double has at
+// most 767 significant digits) settles those cases.
+template <typename Needed>
+Decimal DigitsOf(double value, Needed needed) {
+  constexpr int Short = 40, Exact = 767;
+  Decimal d = Print(value, Short);
+  const long long cut = static_cast<long long>(needed(d.Exponent)) + 1;
+  if (cut >= Short || d.Digits.find_first_not_of('0', static_cast<std::size_t>(std::max(cut, 0LL))) ==
+                          std::string::npos)
+    d = Print(value, Exact);
+  return d;
+}
+
+// Keeps `keep` significant digits (padding with zeros), rounding half away from zero; a carry
+// out of the first digit raises the exponent. keep <= 0 keeps nothing: the result is "1" one
+// place above the rounding position or "0".
+Decimal Round(Decimal d, int keep) {
+  if (keep <= 0) {
+    const bool up = keep == 0 && d.Digits[0] >= '5';
+    Decimal r;
+    r.Digits = up ? "1" : "0";
+    r.Exponent = d.Exponent + 1;
+    return r;
+  }
+  const auto k = static_cast<std::size_t>(keep);
+  if (d.Digits.size() <= k) {
+    d.Digits.append(k - d.Digits.size(), '0');
+    return d;
+  }
+  const bool up = d.Digits[k] >= '5';
+  d.Digits.resize(k);
+  if (up) {
+    std::size_t i = k;
+    while (i > 0 && d.Digits[i - 1] == '9') d.Digits[--i] = '0';
+    if (i == 0) {
+      d.Digits.insert(d.Digits.begin(), '1');
+      d.Digits.pop_back();
+      ++d.Exponent;
+    } else {
+      ++d.Digits[i - 1];
+    }
+  }
+  return d;
+}
+
+std::string Pad(std::string text, int width) {
+  if (width > 0 && text.size() < static_cast<std::size_t>(width))
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
+}
+
+// NaN and infinities cannot come from the DOS real; they are written readably, not as digits.
+std::string NonFinite(double value, int width) {
+  return Pad(std::isnan(value) ? " NaN" : value < 0 ? "-Inf" : " Inf", width);
+}
+
+std::string ExponentText(int exponent) {
+  std::string text = exponent < 0 ? "-" : "+";
+  const std::string digits = std::to_string(std::abs(exponent));
+  if (digits.size() < 2) text += '0';
+  return text + digits;
+}
+
+}  // namespace
+
+std::string FormatInt(long long value) { return std::to_string(value); }
+
+std::string FormatInt(long long value, int width) { return Pad(std::to_string(value), width); }
+
+std::string FormatStr(std::string_view text, int width) { return Pad(std::string(text), width); }
+
+std::string FormatFixed(double value, int width, int decimals) {
+  if (decimals < 0) return FormatSci(value, width);
+  if (!std::isfinite(value)) return NonFinite(value, width);
+  // The digits up to the last decimal: Exponent + 1 before the point, `decimals` after it.
+  auto keepOf = [decimals](int exponent) { return exponent + 1 + decimals; };
+  Decimal d = DigitsOf(value, keepOf);
+  d = Round(d, keepOf(d.Exponent));
+  // Place the digits on a grid from 10^max(Exponent, 0) down to 10^-decimals.
+  const int top = std::max(d.Exponent, 0);
+  std::string grid(static_cast<std::size_t>(top + 1 + decimals), '0');
+  for (std::size_t i = 0; i < d.Digits.size(); ++i) {
+    const long long place = static_cast<long long>(d.Exponent) - static_cast<long long>(i);
+    const long long at = top - place;
+    if (at >= 0 && at < static_cast<long long>(grid.size())) grid[at] = d.Digits[i];
+  }
+  std::string text = value < 0 ? "-" : "";
+  text += grid.substr(0, static_cast<std::size_t>(top + 1));
+  if (decimals > 0) text += "." + grid.substr(static_cast<std::size_t>(top + 1));
+  return Pad(text, width);
+}
+
+std::string FormatSci(double value, int width) {
+  if (width < 8) width = 8;
+  if (!std::isfinite(value)) return NonFinite(value, width);
+  // The DOS real carried 11 significant digits in this form at most; wider fields are padded.
+  int significant = std::min(width - 6, 11);
+  const Decimal exact = DigitsOf(value, [significant](int) { return significant; });
+  Decimal d = Round(exact, significant);
+  // A three-digit exponent (only a double reaches it) takes the place of one mantissa digit,
+  // so the text keeps its width while there are digits to give.
+  if (value != 0 && std::abs(d.Exponent) >= 100 && significant > 2) {
+    --significant;
+    d = Round(exact, significant);
+  }
+  if (value == 0) d = Decimal{std::string(static_cast<std::size_t>(significant), '0'), 0};
+  std::string text = value < 0 ? "-" : " ";
+  text += d.Digits[0];
+  text += '.';
+  text += d.Digits.substr(1);
+  text += 'E';
+  text += ExponentText(d.Exponent);
+  return Pad(text, width);
+}

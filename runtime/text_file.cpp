@@ -1,0 +1,251 @@
+#include "runtime/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include "runtime/cp866.h"
+#include "runtime/io_result.h"
+#include "runtime/number_read.h"
+
+namespace {
+
+// The default screen: stdout in the locale's codeset. The CR of a DOS line end is dropped so
+// that a redirected transcript has plain LF lines.
+void WriteToStdout(std::string_view cp866) {
+  std::string text = Cp866::ToLocale(cp866);
+  text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+void (*ScreenWriter)(std::string_view) = WriteToStdout;
+
+// Every TextFile open for writing, so that Halt and RunError can flush them on the way out.
+std::vector<std::FILE*>& OpenFiles() {
+  static std::vector<std::FILE*> files;
+  return files;
+}
+
+void Register(std::FILE* f) { OpenFiles().push_back(f); }
+void Unregister(std::FILE* f) {
+  auto& files = OpenFiles();
+  files.erase(std::remove(files.begin(), files.end(), f), files.end());
+}
+
+// A name as typed (CP866) in the locale's codeset. On DOS a final "." means "no extension", so
+// "Rout." names the file Rout; "." and ".." stay as they are. A NUL inside the name would cut
+// it short in the system call, so such a name names nothing.
+bool LocalName(std::string_view cp866Name, std::string& name) {
+  if (cp866Name.find('\0') != std::string_view::npos) return false;
+  std::string n(cp866Name);
+  const std::size_t slash = n.find_last_of('/');
+  const std::string base = slash == std::string::npos ? n : n.substr(slash + 1);
+  if (base.size() > 1 && base.back() == '.' && base != "..") n.pop_back();
+  name = Cp866::ToLocale(n);
+  return true;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+void SetScreenWriter(void (*writer)(std::string_view cp866)) {
+  ScreenWriter = writer != nullptr ? writer : WriteToStdout;
+}
+
+void FlushOpenTextFiles() {
+  for (std::FILE* f : OpenFiles()) std::fflush(f);
+}
+
+TextFile::~TextFile() { Close(); }
+
+bool TextFile::IsOpen() const { return Out != nullptr || ToScreen || Reading; }
+
+bool TextFile::Reset(std::string_view cp866Name) {
+  Close();
+  std::string name;
+  // An empty name would be the keyboard; no program reads it through a file.
+  if (cp866Name.empty() || !LocalName(cp866Name, name)) {
+    SetIoResult(IoCodes::FileNotFound);
+    return false;
+  }
+  const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    SetIoResult(IoCodeFromErrno(errno, false));
+    return false;
+  }
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    close(fd);
+    SetIoResult(IoCodeFromErrno(err, false));
+    return false;
+  }
+  std::string data;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      close(fd);
+      SetIoResult(IoCodeFromErrno(err, false));
+      return false;
+    }
+    data.append(buf, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  // Ctrl-Z ends a DOS text file; whatever follows it is not text.
+  const std::size_t eof = data.find('\x1A');
+  if (eof != std::string::npos) data.resize(eof);
+  Data = std::move(data);
+  Pos = 0;
+  Reading = true;
+  return true;
+}
+
+bool TextFile::OpenForWriting(std::string_view cp866Name, bool append) {
+  Close();
+  if (cp866Name.empty()) {
+    ToScreen = true;
+    return true;
+  }
+  std::string name;
+  if (!LocalName(cp866Name, name)) {
+    SetIoResult(append ? IoCodes::FileNotFound : IoCodes::PathNotFound);
+    return false;
+  }
+  const int flags = O_WRONLY | O_CLOEXEC | (append ? O_APPEND : O_CREAT | O_TRUNC);
+  const int fd = open(name.c_str(), flags, 0666);
+  if (fd < 0) {
+    // Creating in a folder that does not exist is a missing path on DOS, not a missing file.
+    const int err = errno;
+    SetIoResult(!append && err == ENOENT ? IoCodes::PathNotFound : IoCodeFromErrno(err, true));
+    return false;
+  }
+  Out = fdopen(fd, append ? "ab" : "wb");
+  if (Out == nullptr) {
+    const int err = errno;
+    close(fd);
+    SetIoResult(IoCodeFromErrno(err, true));
+    return false;
+  }
+  Register(Out);
+  return true;
+}
+
+bool TextFile::Rewrite(std::string_view cp866Name) { return OpenForWriting(cp866Name, false); }
+bool TextFile::Append(std::string_view cp866Name) { return OpenForWriting(cp866Name, true); }
+
+void TextFile::Close() {
+  if (Out != nullptr) {
+    Unregister(Out);
+    if (std::fclose(Out) != 0) SetIoResult(IoCodeFromErrno(errno, true));
+    Out = nullptr;
+  }
+  ToScreen = false;
+  Reading = false;
+  Data.clear();
+  Data.shrink_to_fit();
+  Pos = 0;
+}
+
+void TextFile::Write(std::string_view cp866) {
+  if (ToScreen) {
+    ScreenWriter(cp866);
+    return;
+  }
+  if (Out == nullptr) {
+    SetIoResult(Reading ? IoCodes::FileNotOpenForOutput : IoCodes::FileNotOpen);
+    return;
+  }
+  // Write-through: a full disk shows at this call, not at a close that nobody checks.
+  if (std::fwrite(cp866.data(), 1, cp866.size(), Out) != cp866.size() || std::fflush(Out) != 0) {
+    SetIoResult(IoCodeFromErrno(errno, true));
+    std::clearerr(Out);
+  }
+}
+
+void TextFile::WriteLn(std::string_view cp866) {
+  std::string line(cp866);
+  line += "\r\n";
+  Write(line);
+}
+
+bool TextFile::CheckReading() const {
+  if (Reading) return true;
+  SetIoResult(IsOpen() ? IoCodes::FileNotOpenForInput : IoCodes::FileNotOpen);
+  return false;
+}
+
+bool TextFile::Eof() const {
+  if (!CheckReading()) return true;
+  return Pos >= Data.size();
+}
+
+bool TextFile::Eoln() const {
+  if (!CheckReading()) return true;
+  return Pos >= Data.size() || IsLineEnd(Data[Pos]);
+}
+
+bool TextFile::SeekEof() {
+  if (!CheckReading()) return true;
+  while (Pos < Data.size() && (IsBlank(Data[Pos]) || IsLineEnd(Data[Pos]))) ++Pos;
+  return Pos >= Data.size();
+}
+
+// Moves past one line end: CR LF, LF or a lone CR.
+void TextFile::PassLineEnd() {
+  if (Pos < Data.size() && Data[Pos] == '\r') ++Pos;
+  if (Pos < Data.size() && Data[Pos] == '\n') ++Pos;
+}
+
+std::string TextFile::ReadLine() {
+  if (!CheckReading()) return {};
+  const std::size_t start = Pos;
+  while (Pos < Data.size() && !IsLineEnd(Data[Pos])) ++Pos;
+  std::string line = Data.substr(start, Pos - start);
+  PassLineEnd();
+  return line;
+}
+
+void TextFile::SkipLine() { ReadLine(); }
+
+std::string TextFile::ReadChars(std::size_t count) {
+  if (!CheckReading()) return {};
+  const std::size_t start = Pos;
+  while (Pos < Data.size() && Pos - start < count && !IsLineEnd(Data[Pos])) ++Pos;
+  return Data.substr(start, Pos - start);
+}
+
+std::string TextFile::SkipToToken() {
+  if (!CheckReading()) return {};
+  SeekEof();
+  const std::size_t start = Pos;
+  while (Pos < Data.size() && !IsBlank(Data[Pos]) && !IsLineEnd(Data[Pos])) ++Pos;
+  return Data.substr(start, Pos - start);
+}
+
+Real TextFile::ReadReal() {
+  const std::string token = SkipToToken();
+  // At the end of the file there is no token: the value is 0, as on DOS, without a code.
+  if (token.empty()) return 0;
+  Real value = 0;
+  if (NumberRead::Val(token, value) != 0) SetIoResult(IoCodes::InvalidNumericFormat);
+  return value;
+}
+
+int TextFile::ReadInteger() {
+  const std::string token = SkipToToken();
+  if (token.empty()) return 0;
+  int16_t value = 0;
+  if (NumberRead::Val(token, value) != 0) SetIoResult(IoCodes::InvalidNumericFormat);
+  return value;
+}
