@@ -1,0 +1,96 @@
+#include "lab1/reliability.h"
+
+#include <gtest/gtest.h>
+
+#include "runtime/number_format.h"
+
+namespace {
+
+using Reliability::Elements;
+
+Elements Ps(float p1, float p2, float p3, float p4) {
+  Elements p;
+  p[1] = p1;
+  p[2] = p2;
+  p[3] = p3;
+  p[4] = p4;
+  return p;
+}
+
+TEST(ElementFailureTable, RunsFrom009To030InSteps) {
+  const auto t = Reliability::ElementFailureTable();
+  EXPECT_EQ(t[1], 0.09f);
+  // Accumulated in single precision: close to 0.30, and printed as the students read it.
+  EXPECT_NEAR(t[22], 0.30f, 1e-6f);
+  EXPECT_EQ(FormatFixed(t[22], 8, 4), "  0.3000");
+  for (int k = 2; k <= 22; ++k) EXPECT_NEAR(t[k] - t[k - 1], 0.01f, 1e-6f) << k;
+}
+
+// The two worked cases, with all reliabilities 0.9.
+TEST(SchemeFailureTable, WorkedCases) {
+  const auto q = Reliability::SchemeFailureTable(Ps(0.9f, 0.9f, 0.9f, 0.9f));
+  EXPECT_NEAR(q[7], 0.0361f, 1e-6f);  // (1 - 0.81)(1 - 0.81)
+  EXPECT_NEAR(q[1], 0.1981f, 1e-6f);  // 1 - 0.99 * 0.81
+  EXPECT_EQ(FormatFixed(q[7], 8, 4), "  0.0361");
+  EXPECT_EQ(FormatFixed(q[1], 8, 4), "  0.1981");
+}
+
+// Distinct reliabilities p = 0.9, 0.8, 0.7, 0.6 (q = 0.1, 0.2, 0.3, 0.4), so that a formula
+// that swaps two elements is caught; each Q worked out by hand from the structure (series:
+// R is the product of R; parallel: Q is the product of Q).
+TEST(SchemeFailureTable, EverySchemeFollowsItsStructure) {
+  const auto q = Reliability::SchemeFailureTable(Ps(0.9f, 0.8f, 0.7f, 0.6f));
+  const struct {
+    int Scheme;
+    float Expected;
+  } cases[] = {
+      {1, 0.4924f},  // 1 - 0.9 * (1 - 0.2 * 0.3) * 0.6 = 1 - 0.9 * 0.94 * 0.6
+      {2, 0.1376f},  // 1 - (1 - 0.1 * 0.2) * (1 - 0.3 * 0.4) = 1 - 0.98 * 0.88
+      {3, 0.0616f},  // (1 - 0.9 * 0.94) * 0.4 = 0.154 * 0.4
+      {4, 0.4036f},  // 1 - (1 - 0.1 * 0.2 * 0.3) * 0.6 = 1 - 0.994 * 0.6
+      {5, 0.4504f},  // 1 - (1 - (1 - 0.72) * 0.3) * 0.6 = 1 - 0.916 * 0.6
+      {6, 0.1984f},  // (1 - 0.9 * 0.8 * 0.7) * 0.4 = 0.496 * 0.4
+      {7, 0.1624f},  // (1 - 0.72) * (1 - 0.42) = 0.28 * 0.58
+  };
+  for (const auto& c : cases) EXPECT_NEAR(q[c.Scheme], c.Expected, 1e-6f) << "scheme " << c.Scheme;
+}
+
+// Perfect and dead elements: every structure with all elements sound never fails, and with all
+// elements dead always fails.
+TEST(SchemeFailureTable, SoundAndDeadElements) {
+  const auto sound = Reliability::SchemeFailureTable(Ps(1, 1, 1, 1));
+  const auto dead = Reliability::SchemeFailureTable(Ps(0, 0, 0, 0));
+  for (int s = 1; s <= 7; ++s) {
+    EXPECT_EQ(sound[s], 0.0f) << s;
+    EXPECT_EQ(dead[s], 1.0f) << s;
+  }
+}
+
+TEST(TrialRange, WorkedCase) {
+  EXPECT_EQ(Reliability::MinTrials(0.2f, 0.05f), 424);  // trunc(6.636 * 0.16 / 0.0025)
+  EXPECT_EQ(Reliability::MaxTrials(0.05f), 663);        // trunc(1.659 / 0.0025)
+}
+
+TEST(TrialRange, NoFailuresNeedNoMinimum) {
+  EXPECT_EQ(Reliability::MinTrials(0.0f, 0.05f), 0);
+  EXPECT_EQ(Reliability::MinTrials(0.5f, 0.05f), Reliability::MaxTrials(0.05f));
+}
+
+// An error that leaves no number of trials to type, or one beyond 32 bits, is unusable.
+TEST(TrialRange, UsableErrors) {
+  const struct {
+    float Eps;
+    bool Usable;
+  } cases[] = {
+      {0.05f, true}, {-0.05f, true}, {1.0f, true},   {1.28f, true},  {1.3f, false},
+      {0.0f, false}, {1e-4f, true},  {1e-5f, false}, {1e30f, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Reliability::ErrorUsable(c.Eps), c.Usable) << c.Eps;
+    if (c.Usable) {
+      EXPECT_GE(Reliability::MaxTrials(c.Eps), 1) << c.Eps;
+    }
+  }
+}
+
+}  // namespace
