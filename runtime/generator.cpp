@@ -52,7 +52,9 @@ Real RandomSigned() {
 }
 
 TimeOfDay GetTime() {
-  if (const char* clock = std::getenv("PROBLAB_CLOCK")) {
+  // Set but empty counts as not set, as "PROBLAB_CLOCK= ./run lab3" means in a shell.
+  const char* clock = std::getenv("PROBLAB_CLOCK");
+  if (clock != nullptr && *clock != '\0') {
     TimeOfDay time{};
     if (!ParseClock(clock, time)) {
       const std::string message = std::string("problab: PROBLAB_CLOCK must be HH:MM:SS.CC ") +

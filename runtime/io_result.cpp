@@ -18,8 +18,6 @@ void SetIoResult(int code) {
 
 int IoCodeFromErrno(int err, bool writing) {
   switch (err) {
-    case 0:
-      return 0;
     case ENOENT:
       return IoCodes::FileNotFound;
     case ENOTDIR:
@@ -37,12 +35,8 @@ int IoCodeFromErrno(int err, bool writing) {
       return IoCodes::AccessDenied;
     case EBADF:
       return IoCodes::InvalidFileHandle;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-    case EIO:
-      return writing ? IoCodes::DiskWriteError : IoCodes::DiskReadError;
     default:
+      // ENOSPC, EDQUOT, EFBIG, EIO and whatever else, errno 0 included: the call failed.
       return writing ? IoCodes::DiskWriteError : IoCodes::DiskReadError;
   }
 }

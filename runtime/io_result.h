@@ -21,5 +21,6 @@ inline constexpr int InvalidNumericFormat = 106;
 int IoResult();
 // Sets the pending code; the first failure is kept until taken (later successes do not hide it).
 void SetIoResult(int code);
-// The DOS code of an errno value; writing selects 101 rather than 100 for plain I/O failures.
+// The DOS code of the errno of a failed call; writing selects 101 rather than 100 for plain I/O
+// failures (ENOSPC, EIO, EDQUOT, ...). Never 0: the call did fail, even if errno says nothing.
 int IoCodeFromErrno(int err, bool writing);

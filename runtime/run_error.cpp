@@ -1,5 +1,7 @@
 #include "runtime/run_error.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -32,11 +34,16 @@ void RunHooks() {
   }
 }
 
+bool Exiting = false;
+
 [[noreturn]] void End(int exitCode) {
   RunHooks();
   FlushOpenTextFiles();
   std::fflush(stdout);
   std::fflush(stderr);
+  // A second exit from inside exit() (a static destructor that halts) would be undefined.
+  if (Exiting) _exit(exitCode);
+  Exiting = true;
   std::exit(exitCode);
 }
 
