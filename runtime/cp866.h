@@ -61,29 +61,25 @@ constexpr char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
   return u;
 }
 
-template <std::size_t N>
-struct Utf8Literal {
-  char text[N]{};
-  consteval Utf8Literal(const char (&s)[N]) {
-    for (std::size_t i = 0; i < N; ++i) text[i] = s[i];
-  }
-  consteval std::string_view View() const { return {text, N - 1}; }
-};
-
-template <Utf8Literal S>
-consteval std::size_t LiteralLength() {
+// The number of characters of a UTF-8 text, as DecodeUtf8 counts them.
+constexpr std::size_t Utf8Length(std::string_view s) {
   std::size_t n = 0;
-  for (std::size_t i = 0; i < S.View().size(); ++n) DecodeUtf8(S.View(), i);
+  for (std::size_t i = 0; i < s.size(); ++n) DecodeUtf8(s, i);
   return n;
 }
 
-template <Utf8Literal S>
+// The CP866 bytes of a literal, keyed by its UTF-8 bytes. The literal operator takes them as
+// a pack of chars (the GNU form that g++ and clang share) rather than as a class-type template
+// argument: clang 14 crashes on the latter whenever a std::string is initialised from it.
+template <char... Utf8>
 struct LiteralStorage {
+  static constexpr char Text[] = {Utf8..., '\0'};
+  static constexpr std::string_view View{Text, sizeof...(Utf8)};
   static constexpr auto Bytes = [] {
-    std::array<char, LiteralLength<S>() + 1> out{};
+    std::array<char, Utf8Length(View) + 1> out{};
     std::size_t n = 0;
-    for (std::size_t i = 0; i < S.View().size();) {
-      const int c = FromUnicode(DecodeUtf8(S.View(), i));
+    for (std::size_t i = 0; i < View.size();) {
+      const int c = FromUnicode(DecodeUtf8(View, i));
       if (c < 0) throw "a character of this literal does not exist in CP866";
       out[n++] = static_cast<char>(c);
     }
@@ -106,7 +102,16 @@ std::string Convert(std::string_view text, const char* from, const char* to);
 
 }  // namespace Cp866
 
-template <Cp866::Utf8Literal S>
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+#endif
+template <typename Char, Char... Utf8>
 consteval std::string_view operator""_cp866() {
-  return {Cp866::LiteralStorage<S>::Bytes.data(), Cp866::LiteralStorage<S>::Bytes.size() - 1};
+  static_assert(sizeof(Char) == 1, "_cp866 takes a plain (UTF-8) string literal");
+  using Storage = Cp866::LiteralStorage<static_cast<char>(Utf8)...>;
+  return {Storage::Bytes.data(), Storage::Bytes.size() - 1};
 }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
