@@ -1,0 +1,10 @@
+#include "graphkit/picture.h"
+
+namespace GraphKit {
+
+Picture& Screen() {
+  static Picture screen;
+  return screen;
+}
+
+}  // namespace GraphKit

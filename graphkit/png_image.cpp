@@ -1,0 +1,59 @@
+#include "graphkit/png_image.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace GraphKit {
+
+namespace {
+
+void Append(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::string*>(png_get_io_ptr(png));
+  out->append(reinterpret_cast<const char*>(data), length);
+}
+
+void NoFlush(png_structp) {}
+
+}  // namespace
+
+std::string EncodePng(const Bitmap& b) {
+  std::string out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return {};
+  png_infop info = png_create_info_struct(png);
+  std::vector<png_byte> row((b.Width + 7) / 8);
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return {};
+  }
+  png_set_write_fn(png, &out, Append, NoFlush);
+  png_set_IHDR(png, info, b.Width, b.Height, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < b.Height; ++y) {
+    std::fill(row.begin(), row.end(), 0);
+    for (int x = 0; x < b.Width; ++x)
+      if (b.Get(x, y)) row[x / 8] |= static_cast<png_byte>(0x80 >> (x % 8));
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
+bool SavePng(const Bitmap& b, const std::string& path) {
+  const std::string data = EncodePng(b);
+  if (data.empty()) return false;
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return false;
+  const bool written = std::fwrite(data.data(), 1, data.size(), f) == data.size();
+  if (std::fclose(f) != 0 || !written) {
+    std::remove(path.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace GraphKit

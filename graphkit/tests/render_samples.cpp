@@ -1,0 +1,30 @@
+// Draws the sample pictures and saves them as PNG files in the folder given (default: the
+// current one), without a terminal: for looking at the kit's drawing.
+#include <cstdio>
+#include <string>
+
+#include "graphkit/kit_state.h"
+#include "graphkit/png_image.h"
+#include "graphkit/tests/sample_pictures.h"
+
+int main(int argc, char** argv) {
+  using namespace GraphKit;
+  const std::string dir = argc > 1 ? argv[1] : ".";
+  auto save = [&](const char* name) {
+    const std::string path = dir + "/" + name;
+    if (!SavePng(Screen().Pixels, path)) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  };
+  Kit::Reset();
+  Samples::DeviationChart();
+  save("bar-chart.png");
+  Kit::Reset();
+  Samples::ApproximationPlot();
+  save("approximation.png");
+  const Samples::Binned s = Samples::SampleOfWork5(50);
+  Kit::Reset();
+  Samples::DistributionFunction(s);
+  save("distribution.png");
+  Samples::HistogramOfWork5(s);
+  save("histogram.png");
+  return 0;
+}
