@@ -1,0 +1,311 @@
+// The console API: the virtual screen and the backend chosen at start.
+#include "console/console.h"
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+
+#include "console/console_state.h"
+#include "console/glyphs.h"
+#include "console/input.h"
+#include "console/restore.h"
+#include "console/screen_log.h"
+#include "console/signals.h"
+#include "console/stream_backend.h"
+#include "console/terminal_backend.h"
+#include "runtime/cp866.h"
+#include "runtime/generator.h"
+#include "runtime/run_error.h"
+#include "runtime/text_file.h"
+
+namespace Console {
+
+namespace State {
+ScreenModel::Screen Model;
+bool TerminalOut = false;
+bool Graphics = false;
+GraphicsHooks Hooks;
+}  // namespace State
+
+using namespace State;
+
+namespace {
+
+constexpr uint16_t NormalShape = 0x0607;
+constexpr uint16_t HiddenBit = 0x2000;  // as on DOS: start line bit 5 hides the cursor
+
+bool Started = false;
+bool Finished = false;
+bool OwnsTerminal = false;  // raw mode was set on a terminal that is also the output
+uint16_t Shape = NormalShape;
+int WakePipe[2] = {-1, -1};
+termios RawModes{};
+std::array<uint8_t, 128> HighBytes{};
+
+// Sends what the screen shows: the terminal is updated, the stream flushed.
+void Present(bool force) {
+  if (!TerminalOut)
+    StreamBackend::Flush();
+  else if (!Graphics)
+    TerminalBackend::Update(Model, CursorVisible(), force);
+}
+
+void BeforeWait() {
+  if (Graphics) {
+    if (Hooks.BeforeWait) Hooks.BeforeWait();
+    if (!TerminalOut) StreamBackend::Flush();
+    ScreenLog::LogGraphics();
+    return;
+  }
+  Present(true);
+  ScreenLog::LogScreen(Model);
+}
+
+void OnWake() {
+  if (TerminalOut && !Graphics) TerminalBackend::Update(Model, CursorVisible(), true);
+}
+
+void Finish() {
+  if (Finished) return;
+  Finished = true;
+  if (!TerminalOut) {
+    StreamBackend::Flush();
+    Restore::Run();
+    return;
+  }
+  // After the graphics prefix the terminal's cursor and colours are not known.
+  TerminalBackend::Forget();
+  Restore::RunWith(Graphics ? std::string() : TerminalBackend::FinalUpdate(Model, CursorVisible()));
+}
+
+[[noreturn]] void EndOfInput(bool hungUp) {
+  if (hungUp) Restore::MarkHungUp();
+  if (hungUp && isatty(STDERR_FILENO)) RunTime::Halt(1);
+  RunTime::HaltWithMessage("problab: end of input", 1);
+}
+
+void ErrorWriter(const char* cp866Text) {
+  // The message belongs on the text screen, which the restore brings back.
+  Graphics = false;
+  WriteLn(cp866Text);
+}
+
+void ScreenWriter(std::string_view cp866) { Write(cp866); }
+
+// The first call that places text itself ends the terminal's line mode.
+void Place() {
+  Start();
+  if (TerminalOut && TerminalBackend::LineMode()) TerminalBackend::TakeOver();
+}
+
+void SetRawMode() {
+  termios saved{};
+  if (!isatty(STDIN_FILENO) || tcgetpgrp(STDIN_FILENO) != getpgrp() ||
+      tcgetattr(STDIN_FILENO, &saved) != 0)
+    return;
+  Restore::SaveModes(STDIN_FILENO, saved);
+  RawModes = saved;
+  // No echo, no line editing, no flow control, CR as typed; signals stay.
+  RawModes.c_lflag &= ~(ICANON | ECHO | IEXTEN);
+  RawModes.c_iflag &= ~(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
+  RawModes.c_cc[VMIN] = 1;
+  RawModes.c_cc[VTIME] = 0;
+  tcsetattr(STDIN_FILENO, TCSANOW, &RawModes);
+  OwnsTerminal = TerminalOut;
+}
+
+}  // namespace
+
+bool State::CursorVisible() { return !(Shape & HiddenBit); }
+
+void Start() {
+  if (Started) return;
+  Started = true;
+  TerminalOut = isatty(STDOUT_FILENO);
+  const bool terminalIn = isatty(STDIN_FILENO);
+
+  KeyDecoder::Options options;
+  const std::string codeset = Cp866::LocaleCodeset();
+  options.Utf8 = Glyphs::IsUtf8(codeset);
+  if (!options.Utf8) {
+    HighBytes = Glyphs::InputTable(codeset);
+    options.HighBytes = &HighBytes;
+  }
+  SetRawMode();
+  if (Restore::Saved() && RawModes.c_cc[VERASE] != _POSIX_VDISABLE)
+    options.Erase = RawModes.c_cc[VERASE];
+  if (pipe2(WakePipe, O_CLOEXEC | O_NONBLOCK) != 0) WakePipe[0] = WakePipe[1] = -1;
+  Input::Configure(STDIN_FILENO, terminalIn, options, WakePipe[0],
+                   {BeforeWait, OnWake, EndOfInput});
+  if (TerminalOut) TerminalBackend::Start();
+  if (TerminalOut || Restore::Saved()) Signals::Install(WakePipe[1], Restore::Saved() ? &RawModes : nullptr);
+
+  RunTime::SetErrorWriter(ErrorWriter);
+  RunTime::AddExitHook(Finish);
+  std::atexit(Finish);
+  SetScreenWriter(ScreenWriter);
+  ScreenLog::Open();
+  Generator::CheckClockSetting();
+}
+
+void ClrScr() {
+  Place();
+  ScreenModel::ClrScr(Model);
+}
+
+void ClrEol() {
+  Place();
+  ScreenModel::ClrEol(Model);
+}
+
+void GotoXY(int x, int y) {
+  Place();
+  ScreenModel::GotoXY(Model, x, y);
+}
+
+int WhereX() {
+  Start();
+  return ScreenModel::WhereX(Model);
+}
+
+int WhereY() {
+  Start();
+  return ScreenModel::WhereY(Model);
+}
+
+void Window(int x1, int y1, int x2, int y2) {
+  Place();
+  ScreenModel::Window(Model, x1, y1, x2, y2);
+}
+
+void TextAttr(uint8_t attr) {
+  Start();
+  Model.Attr = attr;
+}
+
+uint8_t GetTextAttr() {
+  Start();
+  return Model.Attr;
+}
+
+void TextColor(int color) { TextAttr(static_cast<uint8_t>((GetTextAttr() & 0x70) | (color & 0x8F))); }
+void TextBackground(int color) {
+  TextAttr(static_cast<uint8_t>((GetTextAttr() & 0x8F) | ((color & 7) << 4)));
+}
+void NormVideo() { TextAttr(7); }
+void HighVideo() { TextAttr(GetTextAttr() | 8); }
+void LowVideo() { TextAttr(GetTextAttr() & ~8); }
+
+void Write(std::string_view cp866) {
+  Start();
+  if (Graphics) {
+    if (Hooks.Write) Hooks.Write(cp866);
+    return;
+  }
+  const bool lineMode = TerminalOut && TerminalBackend::LineMode();
+  for (char ch : cp866) {
+    const auto c = static_cast<uint8_t>(ch);
+    const ScreenModel::WriteEffect effect = ScreenModel::WriteChar(Model, c);
+    if (!TerminalOut)
+      StreamBackend::Put(c);
+    else if (lineMode)
+      TerminalBackend::LineWrite(effect, c, Model.Attr);
+    else if (effect == ScreenModel::WriteEffect::Bell)
+      TerminalBackend::Bell();
+  }
+  if (TerminalOut) TerminalBackend::Update(Model, CursorVisible(), false);
+}
+
+void WriteLn(std::string_view cp866) {
+  Write(cp866);
+  Write("\r\n");
+}
+
+char ReadKey() {
+  Start();
+  Input::WaitForKey();
+  return static_cast<char>(Input::TakeKey());
+}
+
+bool KeyPressed() {
+  Start();
+  if (TerminalOut && !Graphics) TerminalBackend::Update(Model, CursorVisible(), false);
+  return Input::KeyPressed();
+}
+
+void WaitKey() {
+  Start();
+  Input::WaitForKey();
+}
+
+void Delay(int milliseconds) {
+  Start();
+  // Nobody watches a stream: the pause would only slow scripts down.
+  if (!TerminalOut || milliseconds <= 0) return;
+  Present(true);
+  timespec left{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+  while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+  }
+}
+
+void Beep() {
+  Start();
+  if (!TerminalOut) return;
+  TerminalBackend::Bell();
+  Present(true);
+}
+
+void Tone(int /*hertz*/, int milliseconds) {
+  Beep();
+  Delay(milliseconds);
+}
+
+void CursorOff() { SetCursorShape(HiddenBit); }
+void CursorOn() { SetCursorShape(NormalShape); }
+
+uint16_t GetCursorShape() {
+  Start();
+  return Shape;
+}
+
+void SetCursorShape(uint16_t shape) {
+  Start();
+  Shape = shape;
+}
+
+Cell ReadCell(int x, int y) {
+  Start();
+  return ScreenModel::ReadCell(Model, x, y);
+}
+
+void WriteCell(int x, int y, Cell cell) {
+  Place();
+  ScreenModel::WriteCell(Model, x, y, cell);
+}
+
+void BeginGraphics(GraphicsHooks hooks) {
+  Start();
+  // The text screen is complete on the terminal before the kit takes it.
+  if (TerminalOut && !Graphics) TerminalBackend::Update(Model, CursorVisible(), true);
+  Hooks = std::move(hooks);
+  Graphics = true;
+}
+
+void EndGraphics() {
+  Start();
+  if (!Graphics) return;
+  Graphics = false;
+  Hooks = {};
+  if (TerminalOut) {
+    TerminalBackend::Forget();
+    TerminalBackend::Update(Model, CursorVisible(), true);
+  }
+}
+
+bool InGraphics() { return Graphics; }
+
+}  // namespace Console

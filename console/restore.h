@@ -1,0 +1,31 @@
+// Giving the terminal back: one precomputed write and tcsetattr, so that it is safe from a
+// signal handler as well as from atexit and the run-time error stop. The bytes are kept up to
+// date by the terminal backend after every update (they depend on the rows in use).
+#pragma once
+
+#include <termios.h>
+
+#include <string_view>
+
+namespace Restore {
+
+// Remembers the terminal modes to put back on fd (tcsetattr) on every way out.
+void SaveModes(int fd, const termios& modes);
+// The bytes written first on every way out (set by the graphics kit), and the bytes of the
+// backend (attributes, cursor, position). Both may be empty.
+void SetPrefix(std::string_view bytes);
+void SetTail(std::string_view bytes);
+// After a hang-up nothing is written any more.
+void MarkHungUp();
+bool HungUp();
+// Async-signal-safe: writes prefix and tail to outFd (unless hung up) and puts the modes back.
+// Does its work once; later calls do nothing until Rearm().
+void Run();
+// The same from ordinary code, with the last screen update between prefix and tail, in one write.
+void RunWith(std::string_view update);
+// After a stop (SIGTSTP) and continue the terminal is taken again: restore may run again.
+void Rearm();
+// The terminal modes saved at start, to re-enter raw mode from.
+bool Saved();
+
+}  // namespace Restore

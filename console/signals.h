@@ -1,0 +1,14 @@
+// The console's signal handlers: the terminal is given back on SIGINT, SIGTERM, SIGHUP and
+// SIGQUIT (then the signal ends the program as usual, exit status 128 + signal), and on a
+// crash signal; SIGTSTP gives it back and takes it again on continue; SIGWINCH redraws.
+#pragma once
+
+#include <termios.h>
+
+namespace Signals {
+
+// wakeFd: the write end of the pipe that wakes the input wait. raw: the modes to take the
+// terminal again with after a stop, or nullptr when the modes were not changed.
+void Install(int wakeFd, const termios* raw);
+
+}  // namespace Signals

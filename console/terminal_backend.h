@@ -1,0 +1,41 @@
+// Drawing the virtual screen on a real terminal (standard output is one).
+//
+// The terminal is not cleared at start. Until the program first places text itself (clears
+// the screen, moves the cursor, sets a window, writes a cell or clears a line end) the console
+// is in line mode: writes go out as a stream at the terminal's cursor, as a line-oriented
+// program's do. The first placing call takes the terminal over: what it showed is scrolled
+// into its history, and from then on the virtual screen is drawn at the top-left by the diff
+// renderer. A terminal smaller than 80 x 25 shows the rows around the cursor.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/screen_model.h"
+
+namespace TerminalBackend {
+
+void Start();
+bool LineMode();
+// The first placing call: from now on the screen is drawn from the top-left.
+void TakeOver();
+// Line mode: mirrors one written character.
+void LineWrite(ScreenModel::WriteEffect effect, uint8_t c, uint8_t attr);
+// Sends what changed (at once, or when force is false only if a while has passed since the
+// last update, so long computations still show their progress).
+void Update(ScreenModel::Screen& s, bool cursorVisible, bool force = true);
+void Bell();
+// The terminal was changed behind the renderer's back (graphics): the next update is absolute.
+void Forget();
+// The last update before the terminal is given back, as bytes for the restore write.
+std::string FinalUpdate(ScreenModel::Screen& s, bool cursorVisible);
+// Writes what is waiting in the output buffer.
+void FlushPending();
+// Signal flags, set by the handlers.
+void NoteResize();
+void NoteContinue();
+// Bytes straight to the terminal.
+void WriteAll(std::string_view bytes);
+
+}  // namespace TerminalBackend
