@@ -48,7 +48,9 @@ std::string LocaleCodeset() {
   return codeset;
 }
 
-static bool IsUtf8(const std::string& cs) { return cs == "UTF-8" || cs == "utf8"; }
+static bool IsUtf8(const std::string& cs) {
+  return cs == "UTF-8" || cs == "utf8";
+}
 
 std::string Convert(std::string_view text, const char* from, const char* to) {
   iconv_t cd = iconv_open(to, from);

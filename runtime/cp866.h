@@ -29,7 +29,9 @@ inline constexpr std::array<char32_t, 128> HighHalf = {
     0x0401, 0x0451, 0x0404, 0x0454, 0x0407, 0x0457, 0x040E, 0x045E, 0x00B0, 0x2219, 0x00B7,
     0x221A, 0x2116, 0x00A4, 0x25A0, 0x00A0};
 
-constexpr char32_t ToUnicode(unsigned char c) { return c < 0x80 ? c : HighHalf[c - 0x80]; }
+constexpr char32_t ToUnicode(unsigned char c) {
+  return c < 0x80 ? c : HighHalf[c - 0x80];
+}
 
 // The CP866 byte of a code point, or -1 when CP866 has none.
 constexpr int FromUnicode(char32_t u) {

@@ -15,7 +15,9 @@ namespace {
 constexpr Real TwoTo32 = 4294967296.0;
 constexpr Real TwoTo31 = 2147483648.0;
 
-void Advance() { RandSeed = RandSeed * 134775813u + 1u; }
+void Advance() {
+  RandSeed = RandSeed * 134775813u + 1u;
+}
 
 // "HH:MM:SS.CC" with every field two digits and in its range.
 bool ParseClock(const char* text, TimeOfDay& time) {
@@ -70,7 +72,9 @@ TimeOfDay GetTime() {
   return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(now.tv_nsec / 10000000)};
 }
 
-void CheckClockSetting() { GetTime(); }
+void CheckClockSetting() {
+  GetTime();
+}
 
 void Randomize() {
   const TimeOfDay t = GetTime();

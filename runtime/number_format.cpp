@@ -19,9 +19,8 @@ Decimal Print(double value, int digits) {
   const int n = std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(value));
   const std::string_view text(buf, static_cast<std::size_t>(n));
   const std::size_t e = text.find('e');
-  Decimal d;
-  d.Digits = std::string(text.substr(0, 1)) + std::string(text.substr(2, e - 2));
-  d.Exponent = value == 0 ? 0 : std::atoi(buf + e + 1);
+  Decimal d{std::string(1, buf[0]), value == 0 ? 0 : std::atoi(buf + e + 1)};
+  d.Digits.append(buf + 2, e - 2);
   return d;
 }
 
@@ -35,8 +34,8 @@ Decimal DigitsOf(double value, Needed needed) {
   constexpr int Short = 40, Exact = 767;
   Decimal d = Print(value, Short);
   const long long cut = static_cast<long long>(needed(d.Exponent)) + 1;
-  if (cut >= Short || d.Digits.find_first_not_of('0', static_cast<std::size_t>(std::max(cut, 0LL))) ==
-                          std::string::npos)
+  if (cut >= Short || d.Digits.find_first_not_of(
+                          '0', static_cast<std::size_t>(std::max(cut, 0LL))) == std::string::npos)
     d = Print(value, Exact);
   return d;
 }
@@ -47,10 +46,7 @@ Decimal DigitsOf(double value, Needed needed) {
 Decimal Round(Decimal d, int keep) {
   if (keep <= 0) {
     const bool up = keep == 0 && d.Digits[0] >= '5';
-    Decimal r;
-    r.Digits = up ? "1" : "0";
-    r.Exponent = d.Exponent + 1;
-    return r;
+    return Decimal{std::string(1, up ? '1' : '0'), d.Exponent + 1};
   }
   const auto k = static_cast<std::size_t>(keep);
   if (d.Digits.size() <= k) {
@@ -63,8 +59,7 @@ Decimal Round(Decimal d, int keep) {
     std::size_t i = k;
     while (i > 0 && d.Digits[i - 1] == '9') d.Digits[--i] = '0';
     if (i == 0) {
-      d.Digits.insert(d.Digits.begin(), '1');
-      d.Digits.pop_back();
+      d.Digits[0] = '1';  // 99..9 became 100..0: the zeros are already there
       ++d.Exponent;
     } else {
       ++d.Digits[i - 1];
@@ -74,9 +69,10 @@ Decimal Round(Decimal d, int keep) {
 }
 
 std::string Pad(std::string text, int width) {
-  if (width > 0 && text.size() < static_cast<std::size_t>(width))
-    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
-  return text;
+  if (width <= 0 || text.size() >= static_cast<std::size_t>(width)) return text;
+  std::string padded(static_cast<std::size_t>(width) - text.size(), ' ');
+  padded += text;
+  return padded;
 }
 
 // NaN and infinities cannot come from the DOS real; they are written readably, not as digits.
@@ -85,19 +81,25 @@ std::string NonFinite(double value, int width) {
 }
 
 std::string ExponentText(int exponent) {
-  std::string text = exponent < 0 ? "-" : "+";
-  const std::string digits = std::to_string(std::abs(exponent));
-  if (digits.size() < 2) text += '0';
-  return text + digits;
+  std::string text(1, exponent < 0 ? '-' : '+');
+  if (std::abs(exponent) < 10) text += '0';
+  text += std::to_string(std::abs(exponent));
+  return text;
 }
 
 }  // namespace
 
-std::string FormatInt(long long value) { return std::to_string(value); }
+std::string FormatInt(long long value) {
+  return std::to_string(value);
+}
 
-std::string FormatInt(long long value, int width) { return Pad(std::to_string(value), width); }
+std::string FormatInt(long long value, int width) {
+  return Pad(std::to_string(value), width);
+}
 
-std::string FormatStr(std::string_view text, int width) { return Pad(std::string(text), width); }
+std::string FormatStr(std::string_view text, int width) {
+  return Pad(std::string(text), width);
+}
 
 std::string FormatFixed(double value, int width, int decimals) {
   if (decimals < 0) return FormatSci(value, width);
@@ -114,9 +116,13 @@ std::string FormatFixed(double value, int width, int decimals) {
     const long long at = top - place;
     if (at >= 0 && at < static_cast<long long>(grid.size())) grid[at] = d.Digits[i];
   }
-  std::string text = value < 0 ? "-" : "";
-  text += grid.substr(0, static_cast<std::size_t>(top + 1));
-  if (decimals > 0) text += "." + grid.substr(static_cast<std::size_t>(top + 1));
+  std::string text;
+  if (value < 0) text += '-';
+  text.append(grid, 0, static_cast<std::size_t>(top + 1));
+  if (decimals > 0) {
+    text += '.';
+    text.append(grid, static_cast<std::size_t>(top + 1));
+  }
   return Pad(text, width);
 }
 
@@ -134,10 +140,10 @@ std::string FormatSci(double value, int width) {
     d = Round(exact, significant);
   }
   if (value == 0) d = Decimal{std::string(static_cast<std::size_t>(significant), '0'), 0};
-  std::string text = value < 0 ? "-" : " ";
+  std::string text(1, value < 0 ? '-' : ' ');
   text += d.Digits[0];
   text += '.';
-  text += d.Digits.substr(1);
+  text.append(d.Digits, 1);
   text += 'E';
   text += ExponentText(d.Exponent);
   return Pad(text, width);

@@ -7,7 +7,9 @@ namespace NumberRead {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 int HexDigit(char c) {
   if (IsDigit(c)) return c - '0';
@@ -40,8 +42,8 @@ Scan<long long> ScanInteger(std::string_view text, long long lo, long long hi) {
   const std::size_t first = i;
   // Accumulated as a magnitude; the bound of a negative value is one larger than that of a
   // positive one.
-  const unsigned long long limit =
-      negative ? static_cast<unsigned long long>(-(lo + 1)) + 1 : static_cast<unsigned long long>(hi);
+  const unsigned long long limit = negative ? static_cast<unsigned long long>(-(lo + 1)) + 1
+                                            : static_cast<unsigned long long>(hi);
   unsigned long long magnitude = 0;
   for (; i < text.size(); ++i) {
     const int digit = HexDigit(text[i]);
@@ -51,9 +53,9 @@ Scan<long long> ScanInteger(std::string_view text, long long lo, long long hi) {
     magnitude = magnitude * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
   }
   if (i == first) return {Position(i), 0};
-  const long long value =
-      negative ? (magnitude == 0 ? 0 : -static_cast<long long>(magnitude - 1) - 1)
-               : static_cast<long long>(magnitude);
+  const long long value = negative
+                              ? (magnitude == 0 ? 0 : -static_cast<long long>(magnitude - 1) - 1)
+                              : static_cast<long long>(magnitude);
   return {0, value};
 }
 
@@ -90,7 +92,8 @@ Scan<Real> ScanReal(std::string_view text) {
     const bool zero = lead == std::string_view::npos || lead >= text.find_first_of("Ee", mantissa);
     if (zero) return {0, 0};
     const std::size_t e = text.find_first_of("Ee", mantissa);
-    const bool negativeExponent = e != std::string_view::npos && e + 1 < text.size() && text[e + 1] == '-';
+    const bool negativeExponent =
+        e != std::string_view::npos && e + 1 < text.size() && text[e + 1] == '-';
     if (negativeExponent) return {0, 0};
     return {Position(text.size() - 1), 0};
   }
@@ -108,7 +111,9 @@ int ValOf(std::string_view text, T& value, S scan) {
   const std::size_t skip = SkipBlanks(text);
   const auto result = scan(text.substr(skip));
   value = result.Bad == 0 ? static_cast<T>(result.Value) : T{};
-  return result.Bad == 0 ? 0 : result.Bad + static_cast<int>(std::min<std::size_t>(skip, INT_MAX - result.Bad));
+  return result.Bad == 0
+             ? 0
+             : result.Bad + static_cast<int>(std::min<std::size_t>(skip, INT_MAX - result.Bad));
 }
 
 // The next token of the typed lines: empty lines and blanks skipped, the token up to a blank or
@@ -154,9 +159,15 @@ std::optional<Real> ParseReal(std::string_view token) {
   return result.Value;
 }
 
-int Val(std::string_view text, int16_t& value) { return ValOf(text, value, Int16); }
-int Val(std::string_view text, int32_t& value) { return ValOf(text, value, Int32); }
-int Val(std::string_view text, Real& value) { return ValOf(text, value, ScanReal); }
+int Val(std::string_view text, int16_t& value) {
+  return ValOf(text, value, Int16);
+}
+int Val(std::string_view text, int32_t& value) {
+  return ValOf(text, value, Int32);
+}
+int Val(std::string_view text, Real& value) {
+  return ValOf(text, value, ScanReal);
+}
 
 int ReadIntegerToken(const LineSource& nextLine, int16_t& value) {
   return ReadToken(nextLine, value, Int16);

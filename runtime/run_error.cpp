@@ -58,7 +58,9 @@ void SetErrorWriter(void (*writer)(const char* cp866Text)) {
   ErrorWriter = writer != nullptr ? writer : WriteToStderr;
 }
 
-void Halt(int exitCode) { End(exitCode); }
+void Halt(int exitCode) {
+  End(exitCode);
+}
 
 void RunError(int code) {
   const std::string text = "Runtime error " + std::to_string(code);

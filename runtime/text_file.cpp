@@ -31,7 +31,9 @@ std::vector<std::FILE*>& OpenFiles() {
   return files;
 }
 
-void Register(std::FILE* f) { OpenFiles().push_back(f); }
+void Register(std::FILE* f) {
+  OpenFiles().push_back(f);
+}
 void Unregister(std::FILE* f) {
   auto& files = OpenFiles();
   files.erase(std::remove(files.begin(), files.end(), f), files.end());
@@ -50,8 +52,12 @@ bool LocalName(std::string_view cp866Name, std::string& name) {
   return true;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsLineEnd(char c) {
+  return c == '\r' || c == '\n';
+}
 
 }  // namespace
 
@@ -63,9 +69,13 @@ void FlushOpenTextFiles() {
   for (std::FILE* f : OpenFiles()) std::fflush(f);
 }
 
-TextFile::~TextFile() { Close(); }
+TextFile::~TextFile() {
+  Close();
+}
 
-bool TextFile::IsOpen() const { return Out != nullptr || ToScreen || Reading; }
+bool TextFile::IsOpen() const {
+  return Out != nullptr || ToScreen || Reading;
+}
 
 bool TextFile::Reset(std::string_view cp866Name) {
   Close();
@@ -141,8 +151,12 @@ bool TextFile::OpenForWriting(std::string_view cp866Name, bool append) {
   return true;
 }
 
-bool TextFile::Rewrite(std::string_view cp866Name) { return OpenForWriting(cp866Name, false); }
-bool TextFile::Append(std::string_view cp866Name) { return OpenForWriting(cp866Name, true); }
+bool TextFile::Rewrite(std::string_view cp866Name) {
+  return OpenForWriting(cp866Name, false);
+}
+bool TextFile::Append(std::string_view cp866Name) {
+  return OpenForWriting(cp866Name, true);
+}
 
 void TextFile::Close() {
   if (Out != nullptr) {
@@ -216,7 +230,9 @@ std::string TextFile::ReadLine() {
   return line;
 }
 
-void TextFile::SkipLine() { ReadLine(); }
+void TextFile::SkipLine() {
+  ReadLine();
+}
 
 std::string TextFile::ReadChars(std::size_t count) {
   if (!CheckReading()) return {};

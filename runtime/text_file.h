@@ -39,9 +39,9 @@ class TextFile {
   void WriteLn(std::string_view cp866 = {});
 
   // Reading.
-  bool Eof() const;      // no more characters (a trailing Ctrl-Z counts as the end)
-  bool Eoln() const;     // at a line end or the end of the file
-  bool SeekEof();        // skips blanks and line ends, then Eof(): trailing blanks end the file
+  bool Eof() const;        // no more characters (a trailing Ctrl-Z counts as the end)
+  bool Eoln() const;       // at a line end or the end of the file
+  bool SeekEof();          // skips blanks and line ends, then Eof(): trailing blanks end the file
   std::string ReadLine();  // the rest of the current line; moves past its line end
   void SkipLine();         // Readln without variables
   std::string ReadChars(std::size_t count);  // up to count characters, stopping at a line end

@@ -26,7 +26,8 @@ TEST(Cp866, EveryByteRoundTripsThroughUtf8AndAgreesWithIconv) {
 }
 
 TEST(Cp866, ThroughKoi8rWhereBothHaveTheCharacter) {
-  const std::string letters{"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюяЁё"_cp866};
+  const std::string letters{
+      "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюяЁё"_cp866};
   const std::string koi = Cp866::Convert(letters, "CP866", "KOI8-R");
   EXPECT_EQ(koi.size(), letters.size());
   EXPECT_EQ(static_cast<unsigned char>(koi[0]), 0xE1);  // А in KOI8-R
@@ -46,10 +47,12 @@ TEST(Cp866, ThroughKoi8rWhereBothHaveTheCharacter) {
 }
 
 TEST(Cp866, UndecodableUtf8BecomesQuestionMarks) {
-  EXPECT_EQ(Cp866::FromUtf8("a\xff" "b"), "a?b");
-  EXPECT_EQ(Cp866::FromUtf8("\xd0"), "?");           // cut short
-  EXPECT_EQ(Cp866::FromUtf8("€"), "?");              // not in CP866
-  EXPECT_EQ(Cp866::FromUtf8("\xd0\x9b"), "\x8B");    // Л
+  EXPECT_EQ(Cp866::FromUtf8("a\xff"
+                            "b"),
+            "a?b");
+  EXPECT_EQ(Cp866::FromUtf8("\xd0"), "?");         // cut short
+  EXPECT_EQ(Cp866::FromUtf8("€"), "?");            // not in CP866
+  EXPECT_EQ(Cp866::FromUtf8("\xd0\x9b"), "\x8B");  // Л
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ TEST_F(GeneratorTest, RandomizeFromAFixedClock) {
 TEST_F(GeneratorTest, TheRealClockGivesATimeOfDay) {
   unsetenv("PROBLAB_CLOCK");
   const TimeOfDay t = GetTime();
-  EXPECT_TRUE(t.Hours >= 0 && t.Hours < 24 && t.Minutes >= 0 && t.Minutes < 60 &&
-              t.Seconds >= 0 && t.Seconds < 61 && t.Hundredths >= 0 && t.Hundredths < 100);
+  EXPECT_TRUE(t.Hours >= 0 && t.Hours < 24 && t.Minutes >= 0 && t.Minutes < 60 && t.Seconds >= 0 &&
+              t.Seconds < 61 && t.Hundredths >= 0 && t.Hundredths < 100);
   setenv("PROBLAB_CLOCK", "", 1);  // empty is unset
   CheckClockSetting();
 }
@@ -85,7 +85,8 @@ TEST_F(GeneratorTest, MalformedClockIsAnErrorAtStart) {
   for (const char* value : bad) {
     setenv("PROBLAB_CLOCK", value, 1);
     EXPECT_EXIT(CheckClockSetting(), ::testing::ExitedWithCode(2),
-                "PROBLAB_CLOCK must be HH:MM:SS.CC") << value;
+                "PROBLAB_CLOCK must be HH:MM:SS.CC")
+        << value;
   }
 }
 

@@ -22,10 +22,9 @@ TEST(IoResult, ErrnoTable) {
     int Err, Reading, Writing;
   };
   const Case cases[] = {
-      {ENOENT, 2, 2},         {ENOTDIR, 3, 3},  {ENAMETOOLONG, 3, 3}, {ELOOP, 3, 3},
-      {EMFILE, 4, 4},         {ENFILE, 4, 4},   {EACCES, 5, 5},       {EPERM, 5, 5},
-      {EISDIR, 5, 5},         {EROFS, 5, 5},    {EBADF, 6, 6},        {ENOSPC, 100, 101},
-      {EIO, 100, 101},        {EDQUOT, 100, 101}, {0, 100, 101},
+      {ENOENT, 2, 2}, {ENOTDIR, 3, 3},    {ENAMETOOLONG, 3, 3}, {ELOOP, 3, 3},      {EMFILE, 4, 4},
+      {ENFILE, 4, 4}, {EACCES, 5, 5},     {EPERM, 5, 5},        {EISDIR, 5, 5},     {EROFS, 5, 5},
+      {EBADF, 6, 6},  {ENOSPC, 100, 101}, {EIO, 100, 101},      {EDQUOT, 100, 101}, {0, 100, 101},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IoCodeFromErrno(c.Err, false), c.Reading) << c.Err;

@@ -20,8 +20,8 @@ TEST(FormatInt, DigitsAloneOrRightAligned) {
   EXPECT_EQ(FormatInt(-7), "-7");
   EXPECT_EQ(FormatInt(-32768), "-32768");
   const IntCase cases[] = {
-      {20, 0, "20"}, {123, 6, "   123"}, {-123, 6, "  -123"}, {-123, 2, "-123"},
-      {32767, 5, "32767"}, {5, -3, "5"},
+      {20, 0, "20"},     {123, 6, "   123"},  {-123, 6, "  -123"},
+      {-123, 2, "-123"}, {32767, 5, "32767"}, {5, -3, "5"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FormatInt(c.Value, c.Width), c.Text) << c.Value << ":" << c.Width;
@@ -54,9 +54,9 @@ TEST(FormatFixed, Table) {
       {-2.5, 0, 0, "-3"},
       {0.5, 0, 0, "1"},
       {1.5, 0, 0, "2"},
-      {1.005, 0, 2, "1.00"},   // the double is 1.00499999999999989...
-      {9.995, 0, 2, "9.99"},   // 9.99499999999999921...
-      {0.0005, 0, 3, "0.001"}, // 0.000500000000000000010...
+      {1.005, 0, 2, "1.00"},    // the double is 1.00499999999999989...
+      {9.995, 0, 2, "9.99"},    // 9.99499999999999921...
+      {0.0005, 0, 3, "0.001"},  // 0.000500000000000000010...
       // Carries that add a digit, and rounding that starts above the first digit.
       {9.9951, 0, 2, "10.00"},
       {999.5, 6, 0, "  1000"},
@@ -90,11 +90,11 @@ TEST(FormatSci, Table) {
       {1.0, 5, " 1.0E+00"},
       {3.271, 10, " 3.271E+00"},
       {0.0, 5, " 0.0E+00"},
-      {9.96, 5, " 1.0E+01"},     // the rounding carries into the exponent
+      {9.96, 5, " 1.0E+01"},  // the rounding carries into the exponent
       {-9.96, 5, "-1.0E+01"},
-      {1e-3, 8, " 1.0E-03"},     // the data file's x column
+      {1e-3, 8, " 1.0E-03"},  // the data file's x column
       {19, 8, " 1.9E+01"},
-      {2.124, 10, " 2.124E+00"}, // and its y column
+      {2.124, 10, " 2.124E+00"},  // and its y column
       {2.1, 8, " 2.1E+00"},
       {-3.271, 10, "-3.271E+00"},
       {1.2345678901, 17, " 1.2345678901E+00"},

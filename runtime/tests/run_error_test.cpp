@@ -8,13 +8,19 @@ namespace {
 
 using ::testing::ExitedWithCode;
 
-void HookA() { std::fputs("A", stderr); }
-void HookB() { std::fputs("B", stderr); }
+void HookA() {
+  std::fputs("A", stderr);
+}
+void HookB() {
+  std::fputs("B", stderr);
+}
 void HookThatHalts() {
   std::fputs("H", stderr);
   RunTime::Halt(9);
 }
-void Writer(const char* text) { std::fprintf(stderr, "[%s]", text); }
+void Writer(const char* text) {
+  std::fprintf(stderr, "[%s]", text);
+}
 
 TEST(RunErrorDeathTest, MessageAndExitCode) {
   EXPECT_EXIT(RunTime::RunError(106), ExitedWithCode(106), "^Runtime error 106\n$");

@@ -35,7 +35,8 @@ class TextFileTest : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   static void Put(const fs::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
   fs::path Dir, Previous;
 };
@@ -48,8 +49,9 @@ TEST_F(TextFileTest, WritesCp866WithCrLf) {
   f.Write("  3.271E+00");
   f.WriteLn();
   // Write-through: the bytes are there before the close.
-  EXPECT_EQ(Bytes("out"), "\x90\xA5\xA7\xE3\xAB\xEC\xE2\xA0\xE2\xEB \xA8\xA7\xAC\xA5\xE0\xA5\xAD\xA8\xA9:\r\n"
-                          " 1.0E+00  3.271E+00\r\n");
+  EXPECT_EQ(Bytes("out"),
+            "\x90\xA5\xA7\xE3\xAB\xEC\xE2\xA0\xE2\xEB \xA8\xA7\xAC\xA5\xE0\xA5\xAD\xA8\xA9:\r\n"
+            " 1.0E+00  3.271E+00\r\n");
   f.Close();
   EXPECT_FALSE(f.IsOpen());
   EXPECT_EQ(IoResult(), 0);
@@ -205,7 +207,9 @@ TEST_F(TextFileTest, NamesAreConvertedAndATrailingDotMeansNoExtension) {
 }
 
 std::string Screen;
-void CaptureScreen(std::string_view text) { Screen += text; }
+void CaptureScreen(std::string_view text) {
+  Screen += text;
+}
 
 TEST_F(TextFileTest, AnEmptyNameWritesToTheScreen) {
   SetScreenWriter(CaptureScreen);
