@@ -41,6 +41,9 @@ std::string FromUtf8(std::string_view utf8) {
 std::string LocaleCodeset() {
   static const std::string codeset = [] {
     std::setlocale(LC_ALL, "");
+    // Only the codeset is wanted: numbers stay in the C form whatever the user's locale, so that
+    // no printf or strtod anywhere in the suite writes or expects a decimal comma.
+    std::setlocale(LC_NUMERIC, "C");
     std::string cs = nl_langinfo(CODESET);
     if (cs.empty() || cs == "ANSI_X3.4-1968" || cs == "ASCII" || cs == "POSIX") cs = "UTF-8";
     return cs;

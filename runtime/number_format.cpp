@@ -17,10 +17,13 @@ struct Decimal {
 Decimal Print(double value, int digits) {
   char buf[800 + 16];
   const int n = std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(value));
+  // The locale may have set a decimal comma (or a longer separator): take the digits alone.
   const std::string_view text(buf, static_cast<std::size_t>(n));
   const std::size_t e = text.find('e');
-  Decimal d{std::string(1, buf[0]), value == 0 ? 0 : std::atoi(buf + e + 1)};
-  d.Digits.append(buf + 2, e - 2);
+  Decimal d{std::string(), value == 0 ? 0 : std::atoi(buf + e + 1)};
+  d.Digits.reserve(e);
+  for (std::size_t i = 0; i < e; ++i)
+    if (buf[i] >= '0' && buf[i] <= '9') d.Digits += buf[i];
   return d;
 }
 
