@@ -1,0 +1,182 @@
+// Graphics mode on the real console: entering and leaving it, the presenter chosen once, the
+// picture shown and saved before every wait for a key, and the kit's error stop.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "console/console.h"
+#include "graphkit/kit_state.h"
+#include "graphkit/png_image.h"
+#include "graphkit/presenter.h"
+#include "runtime/run_error.h"
+
+namespace GraphKit {
+
+namespace {
+
+using Present::Mode;
+
+struct Session {
+  bool Chosen = false;
+  Mode Presenter = Mode::None;
+  std::string Notice;   // a bad PROBLAB_GRAPHICS value, told on the picture
+  bool Entered = false;  // the alternate screen is on
+  std::string LastFrame;
+  bool PixelSizeAsked = false;
+  int AskedWidth = 0, AskedHeight = 0;
+  int PicturesSaved = 0;
+  bool HaveSaved = false;
+  Bitmap LastSaved;
+  bool SaveFailureTold = false;
+};
+
+Session& Current() {
+  static Session session;
+  return session;
+}
+
+// "CSI 4 ; height ; width t" or "CSI 6 ; height ; width t", the replies to CSI 14 t and 16 t.
+bool SizeReply(std::string_view reply, int kind, int& height, int& width) {
+  const std::string head = "\x1b[" + std::to_string(kind) + ";";
+  const size_t at = reply.find(head);
+  if (at == std::string_view::npos) return false;
+  return std::sscanf(std::string(reply.substr(at + head.size())).c_str(), "%d;%dt", &height,
+                     &width) == 2 &&
+         height > 0 && width > 0;
+}
+
+Present::Geometry TerminalGeometry() {
+  Session& s = Current();
+  const Console::Terminal::Size size = Console::Terminal::GetSize();
+  Present::Geometry g{size.Columns, size.Rows, size.PixelWidth, size.PixelHeight};
+  if (g.PixelWidth > 0 && g.PixelHeight > 0) return g;
+  if (!s.PixelSizeAsked) {
+    s.PixelSizeAsked = true;
+    auto ends = [](std::string_view r) { return r.find('t') != std::string_view::npos; };
+    int h = 0, w = 0;
+    if (SizeReply(Console::Terminal::Query("\x1b[14t", ends, 500), 4, h, w)) {  // window pixels
+      s.AskedWidth = w;
+      s.AskedHeight = h;
+    } else if (SizeReply(Console::Terminal::Query("\x1b[16t", ends, 500), 6, h, w)) {  // cell
+      s.AskedWidth = w * g.Columns;
+      s.AskedHeight = h * g.Rows;
+    }
+  }
+  // Unknown still: cells of 8 x 16 pixels, which the common terminals have or exceed.
+  g.PixelWidth = s.AskedWidth > 0 ? s.AskedWidth : 8 * g.Columns;
+  g.PixelHeight = s.AskedHeight > 0 ? s.AskedHeight : 16 * g.Rows;
+  return g;
+}
+
+Mode ChoosePresenter() {
+  Session& s = Current();
+  const char* value = std::getenv("PROBLAB_GRAPHICS");
+  auto setting = Present::ParseSetting(value);
+  const bool terminal = isatty(STDOUT_FILENO) != 0;
+  if (!setting) {
+    s.Notice = std::string("PROBLAB_GRAPHICS=") + value +
+               " is not auto, sixel, kitty, text or none: the picture is shown as text";
+    if (!terminal) std::fprintf(stderr, "%s\n", s.Notice.c_str());
+    setting = Present::Setting::Text;
+  }
+  if (!terminal) return Mode::None;
+  switch (*setting) {
+    case Present::Setting::None: return Mode::None;
+    case Present::Setting::Text: return Mode::Text;
+    case Present::Setting::Sixel: return Mode::Sixel;
+    case Present::Setting::Kitty: return Mode::Kitty;
+    case Present::Setting::Auto: break;
+  }
+  const char* term = std::getenv("TERM");
+  if (!Console::Terminal::Owned() ||
+      Present::SkipProbe(term != nullptr ? term : "", std::getenv("STY") != nullptr))
+    return Mode::Text;
+  const bool ssh = std::getenv("SSH_CONNECTION") != nullptr || std::getenv("SSH_TTY") != nullptr;
+  return Present::ModeFromReply(Console::Terminal::Query(
+      Present::ProbeRequest, Present::ProbeReplyComplete, Present::ProbeTimeoutMs(ssh)));
+}
+
+void SavePicture() {
+  Session& s = Current();
+  const char* dir = std::getenv("PROBLAB_PICTURES");
+  if (dir == nullptr || *dir == '\0') return;
+  const Bitmap& now = Screen().Pixels;
+  if (s.HaveSaved && now == s.LastSaved) return;
+  char name[32];
+  std::snprintf(name, sizeof name, "/picture-%03d.png", s.PicturesSaved + 1);
+  if (!SavePng(now, std::string(dir) + name)) {
+    if (!s.SaveFailureTold) std::fprintf(stderr, "problab: cannot save %s%s\n", dir, name);
+    s.SaveFailureTold = true;
+    return;
+  }
+  ++s.PicturesSaved;
+  s.LastSaved = now;
+  s.HaveSaved = true;
+}
+
+void ShowPicture() {
+  Session& s = Current();
+  if (s.Presenter == Mode::None) return;
+  if (!s.Entered) {
+    Console::Terminal::SetRestorePrefix(Present::LeaveBytes(s.Presenter));
+    Console::Terminal::WriteRaw(Present::EnterBytes(s.Presenter));
+    s.Entered = true;
+    s.LastFrame.clear();
+  }
+  std::string frame = Present::FrameBytes(s.Presenter, Screen(), TerminalGeometry(), s.Notice);
+  if (frame == s.LastFrame) return;  // the same picture is on the terminal already
+  Console::Terminal::WriteRaw(frame);
+  s.LastFrame = std::move(frame);
+}
+
+void BeforeWait() {
+  SavePicture();
+  ShowPicture();
+}
+
+void LeavePicture() {
+  Session& s = Current();
+  if (s.Entered) {
+    Console::Terminal::WriteRaw(Present::LeaveBytes(s.Presenter));
+    Console::Terminal::SetRestorePrefix({});
+    s.Entered = false;
+  }
+  Console::EndGraphics();
+}
+
+void ErrorStop(int error, int procedure) {
+  LeavePicture();
+  Console::Window(1, 1, 80, 25);
+  Console::GotoXY(1, 24);
+  Console::Write(Kit::ErrorReport(error, procedure));
+  Console::ClrEol();
+  Console::GotoXY(1, 25);
+  Console::Write(Kit::ErrorText(error));
+  Console::ClrEol();
+  RunTime::Halt(1);
+}
+
+void ConsoleWrite(std::string_view cp866) { Console::Write(cp866); }
+
+}  // namespace
+
+void InitGraphic() {
+  Session& s = Current();
+  if (!s.Chosen) {
+    Console::Start();
+    s.Presenter = ChoosePresenter();
+    s.Chosen = true;
+  }
+  Kit::Reset();
+  Kit::SetHost({ErrorStop, ConsoleWrite});
+  if (!Console::InGraphics())
+    Console::BeginGraphics({[](std::string_view text) { Kit::WriteAtCursor(text); }, BeforeWait});
+}
+
+void LeaveGraphic() {
+  if (Console::InGraphics()) LeavePicture();
+}
+
+}  // namespace GraphKit
