@@ -1,0 +1,45 @@
+// The conventions of every prompt: the input check, the stop, typed numbers and one-key answers.
+#include "console/console.h"
+#include "fittext/practicum.h"
+#include "runtime/cp866.h"
+#include "runtime/io_result.h"
+#include "runtime/run_error.h"
+#include "vargen/answer.h"
+#include "vargen/io_errors.h"
+
+namespace Practicum {
+
+void IOCheck() {
+  IOErr = Ed->IOCheck();
+}
+
+bool ReportIoResult() {
+  const int code = IoResult();
+  if (code == 0) return false;
+  const std::string_view message = IOErrors::ErrorMessage(code);
+  Console::WriteLn();
+  Console::WriteLn(message.empty() ? IOErrors::UnidentifiedMessage(code) : std::string(message));
+  Console::WriteLn();
+  return true;
+}
+
+void Abort() {
+  Console::Window(1, 1, Console::Columns, Console::Rows);
+  Console::NormVideo();
+  Console::ClrEol();
+  Console::GotoXY(1, Console::Rows);
+  Console::Write("Программа прервана пользователем."_cp866);
+  RunTime::Halt(0);
+}
+
+// A token that is not a 16-bit integer leaves 0 and code 106 for the caller's IOCheck.
+void ReadNumber(int16_t& value) {
+  const int code = Console::ReadInteger(value);
+  if (code != 0) SetIoResult(code);
+}
+
+char ReadAnswer() {
+  return Answer::ReadAnswer();
+}
+
+}  // namespace Practicum

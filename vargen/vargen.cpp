@@ -1,0 +1,104 @@
+// vargen: the teacher's tool that writes the data file of a variant (named by its number) and
+// its noise-free companion (the number followed by "Ideal") into the current directory.
+#include <string>
+
+#include "console/console.h"
+#include "runtime/cp866.h"
+#include "runtime/generator.h"
+#include "runtime/io_result.h"
+#include "runtime/number_format.h"
+#include "runtime/run_error.h"
+#include "runtime/text_file.h"
+#include "vargen/answer.h"
+#include "vargen/io_errors.h"
+#include "vargen/variants.h"
+
+namespace {
+
+// Creating the pair of files is tried this many times before the variant is given up.
+constexpr int CreateAttempts = 3;
+
+TextFile DataFile, IdealFile;
+
+[[noreturn]] void Abort() {
+  Console::Window(1, 1, Console::Columns, Console::Rows);
+  Console::NormVideo();
+  Console::ClrEol();
+  Console::GotoXY(1, Console::Rows);
+  Console::Write("Программа прервана пользователем."_cp866);
+  RunTime::Halt(0);
+}
+
+int16_t AskVariant() {
+  Console::WriteLn("Введите номер варианта"_cp866);
+  int16_t n = 0;
+  Console::ReadInteger(n);  // a line that is not a number is read as 0, without a message
+  IoResult();
+  return n;
+}
+
+// Both files or none: the data file is created only once its ideal companion exists, so a pair
+// that cannot be made never leaves an empty data file behind (nor empties an old one).
+bool CreateFiles(const std::string& name) {
+  for (int attempt = 1; attempt <= CreateAttempts; ++attempt) {
+    Console::WriteLn();
+    IdealFile.Rewrite(name + "Ideal");
+    if (IOErrors::IOCheck()) continue;
+    DataFile.Rewrite(name);
+    if (!IOErrors::IOCheck()) return true;
+    IdealFile.Close();
+    IoResult();
+  }
+  return false;
+}
+
+void WriteVariant(int n) {
+  Variants::Table X, Y;
+  Generator::Randomize();
+  Variants::Tabulate(n, X, Y);
+  for (int i = 1; i <= Variants::NumPoints; ++i) {
+    IdealFile.WriteLn(Variants::IdealLine(X[i], Y[i]));
+    Y[i] += Generator::Random();  // the noise only raises the values
+    const std::string line = Variants::DataLine(X[i], Y[i]);
+    DataFile.WriteLn(line);
+    Console::WriteLn(line);
+  }
+  DataFile.Close();
+  IdealFile.Close();
+  IOErrors::IOCheck();  // a write or close failure is reported, never lost
+}
+
+char AskAgain() {
+  char key;
+  do {
+    Console::WriteLn("Еще будете формировать исходный файл (Y/N) ?"_cp866);
+    key = Answer::ReadAnswer();
+  } while (key != 'N' && key != 'Y');
+  return key;
+}
+
+}  // namespace
+
+int main() {
+  Generator::CheckClockSetting();
+  Console::Start();
+  Console::WriteLn();
+  char again = 'Y';
+  while (again != 'N') {
+    const int16_t n = AskVariant();
+    if (n < 1 || n > Variants::MaxVariant) {
+      Console::WriteLn(std::string("Исходные данные для варианта "_cp866) + FormatInt(n) +
+                       std::string(" отсутствуют"_cp866));
+      Abort();
+    }
+    const std::string name = FormatInt(n);
+    if (!CreateFiles(name)) {
+      Console::WriteLn(std::string("Файлы варианта "_cp866) + name +
+                       std::string(" не созданы."_cp866));
+      continue;
+    }
+    WriteVariant(n);
+    again = AskAgain();
+  }
+  RunTime::Halt(0);
+}
