@@ -18,10 +18,13 @@ std::optional<std::string> TypedLine() {
   return Console::ReadLn();
 }
 
+// Kept out of the template below: clang 14 leaves a consteval literal inside a function
+// template unevaluated and fails at link time.
+constexpr std::string_view NotANumber = "Ошибка в записи числа, повторите ввод"_cp866;
+
 template <typename Read, typename T>
 void ReadUntilNumbers(Read read, std::span<T> values) {
-  while (read(TypedLine, values) == ListInput::Status::NotANumber)
-    Lines::Text("Ошибка в записи числа, повторите ввод"_cp866);
+  while (read(TypedLine, values) == ListInput::Status::NotANumber) Lines::Text(NotANumber);
 }
 
 void WritePrompt(Prompt prompt) {

@@ -49,6 +49,7 @@ std::string Show(const std::vector<std::string>& lines) {
 TEST(Lab1Run, BothStagesToTheClosingBanner) {
   const ProgramRun run = RunLab1(DataLines("full_run.keys"));
   EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.Errors, "");
   const auto expected = DataLines("full_run.out");
   EXPECT_EQ(run.Lines, expected) << Show(run.Lines);
 }
@@ -69,6 +70,9 @@ TEST_P(Lab1Refusals, AskAgain) {
       std::search(run.Lines.begin(), run.Lines.end(), r.Expected.begin(), r.Expected.end());
   EXPECT_NE(found, run.Lines.end()) << Show(run.Lines);
   EXPECT_EQ(run.ExitCode, r.ExitCode);
+  // Only the console's note that the typed lines ran out, no sanitizer report.
+  EXPECT_EQ(run.Errors.find("Sanitizer"), std::string::npos) << run.Errors;
+  EXPECT_EQ(run.Errors.find("runtime error"), std::string::npos) << run.Errors;
 }
 
 const Refusal Refusals[] = {

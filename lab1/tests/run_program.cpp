@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -33,6 +33,8 @@ ProgramRun RunLab1(const std::vector<std::string>& typedLines) {
   run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream out(dir / "out");
   run.Lines = SplitLines(out);
+  std::ifstream err(dir / "err");
+  run.Errors.assign(std::istreambuf_iterator<char>(err), {});
   std::filesystem::remove_all(dir);
   return run;
 }

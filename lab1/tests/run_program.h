@@ -9,6 +9,7 @@
 struct ProgramRun {
   int ExitCode = -1;
   std::vector<std::string> Lines;  // standard output, split at "\n"
+  std::string Errors;              // standard error
 };
 
 ProgramRun RunLab1(const std::vector<std::string>& typedLines);
