@@ -61,6 +61,10 @@ struct Refusal {
   int ExitCode = 1;  // most runs end when their typed lines run out
 };
 
+void PrintTo(const Refusal& r, std::ostream* os) {
+  *os << r.Name;
+}
+
 class Lab1Refusals : public testing::TestWithParam<Refusal> {};
 
 TEST_P(Lab1Refusals, AskAgain) {
