@@ -99,7 +99,8 @@ Result DecodeCsi(std::string_view bytes, bool atEnd, State& state) {
   }
   const auto b = static_cast<uint8_t>(bytes[i]);
   if (!IsFinal(b)) return Drop(i);  // broken: the stray byte starts the next key
-  if (i - paramsEnd > 0) return Drop(i + 1);
+  // Over-long or with intermediates: no key of ours (and the same however the bytes came).
+  if (i > MaxSequence || i - paramsEnd > 0) return Drop(i + 1);
   return CsiKey(bytes.substr(2, paramsEnd - 2), b, i + 1);
 }
 

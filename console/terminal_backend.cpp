@@ -59,7 +59,7 @@ void AppendCup(std::string& s, int row) {  // CUP to column 1 of a 0-based row
 
 // What is written on every way out after the graphics prefix: attributes reset, the cursor
 // visible again and standing below the last row in use.
-void UpdateTail(int cursorRow) {
+void UpdateTail(int cursorColumn, int cursorRow) {
   std::string tail;
   if (InLineMode) {
     if (LineAttr >= 0 && LineAttr != 7) tail += "\x1b[0m";  // SGR: default colours
@@ -67,7 +67,8 @@ void UpdateTail(int cursorRow) {
   } else {
     tail += "\x1b[0m";  // SGR: default colours
     if (HidCursor) tail += "\x1b[?25h";  // DECTCEM: show the cursor
-    int last = std::clamp(cursorRow, 0, Shown.Rows - 1);
+    // The cursor's row is in use when text stands before the cursor.
+    int last = cursorColumn > 0 ? std::clamp(cursorRow, 0, Shown.Rows - 1) : cursorRow - 1;
     for (int y = Shown.Rows - 1; y > last; --y) {
       const auto begin = Shown.Cells.begin() + y * Shown.Cols;
       if (std::any_of(begin, begin + Shown.Cols,
@@ -101,7 +102,7 @@ void WriteAll(std::string_view bytes) {
 
 void Start() {
   ReadSize();
-  UpdateTail(0);
+  UpdateTail(0, 0);
 }
 
 bool LineMode() { return InLineMode; }
@@ -174,7 +175,7 @@ void Render(ScreenModel::Screen& s, bool cursorVisible) {
   }
   if (InLineMode) {
     s.Scrolls.clear();
-    UpdateTail(0);
+    UpdateTail(0, 0);
     return;
   }
   if (ResizePending) {
@@ -203,7 +204,7 @@ void Render(ScreenModel::Screen& s, bool cursorVisible) {
                                       cursorVisible};
   if (!cursorVisible) HidCursor = true;
   Renderer::Update(Shown, Wanted, hints, cursor, Term, Glyphs::Locale(), Out);
-  UpdateTail(s.Y - ViewTop);
+  UpdateTail(s.X, s.Y - ViewTop);
 }
 
 }  // namespace
