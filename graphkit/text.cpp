@@ -32,7 +32,8 @@ void DrawTextAt(int x, int y, int scale, std::string_view text, const Raster::Re
       }
       endRun();
       const int width = std::max(cellWidth, Raster::SymbolWidth(symbolScale) + 2);
-      Raster::Symbol(screen.Pixels, x + width / 2, y + cellHeight / 2, code, symbolScale, clip);
+      Raster::Symbol(screen.Pixels, x + width / 2, y + (cellHeight - 1) / 2, code, symbolScale,
+                     clip);
       x += width;
       run.X = x;
       continue;

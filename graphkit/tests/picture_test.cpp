@@ -1,0 +1,62 @@
+// The suite's pictures on sample data, compared with images looked at and kept in data/:
+// composites where a fault in one operation shows only in the whole.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "graphkit/kit_state.h"
+#include "graphkit/png_image.h"
+#include "graphkit/tests/sample_pictures.h"
+
+namespace GraphKit {
+namespace {
+
+Bitmap ReadPngFile(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+  image.format = PNG_FORMAT_GRAY;
+  std::vector<png_byte> grey(PNG_IMAGE_SIZE(image));
+  png_image_finish_read(&image, nullptr, grey.data(), 0, nullptr);
+  Bitmap b(static_cast<int>(image.width), static_cast<int>(image.height));
+  for (int y = 0; y < b.Height; ++y)
+    for (int x = 0; x < b.Width; ++x) b.Set(x, y, grey[static_cast<size_t>(y) * b.Width + x] > 128);
+  return b;
+}
+
+TEST(Pictures, MatchTheImagesKept) {
+  const Samples::Binned sample = Samples::SampleOfWork5(50);
+  struct Case {
+    const char* File;
+    std::function<void()> Draw;
+  };
+  const Case cases[] = {
+      {"bar-chart.png", [] { Samples::DeviationChart(); }},
+      {"approximation.png", [] { Samples::ApproximationPlot(); }},
+      {"distribution.png", [&] { Samples::DistributionFunction(sample); }},
+      {"histogram.png",
+       [&] {
+         Samples::DistributionFunction(sample);
+         Samples::HistogramOfWork5(sample);
+       }},
+  };
+  for (const Case& c : cases) {
+    Kit::Reset();
+    c.Draw();
+    const Bitmap expected =
+        ReadPngFile(std::string(PROBLAB_SOURCE_DIR) + "/graphkit/tests/data/" + c.File);
+    ASSERT_EQ(expected.Width, 640) << c.File;
+    if (!(expected == Screen().Pixels)) {
+      const auto actual = std::filesystem::temp_directory_path() / (std::string("actual-") + c.File);
+      SavePng(Screen().Pixels, actual.string());
+      ADD_FAILURE() << c.File << " differs; this run drew " << actual.string();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace GraphKit

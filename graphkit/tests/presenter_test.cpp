@@ -1,0 +1,338 @@
+// The presenters' bytes: sixel decoded back, the kitty sequence, the braille picture, the
+// probe over scripted replies, and PNG images read back with libpng.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "graphkit/encoders.h"
+#include "graphkit/graphkit.h"
+#include "graphkit/kit_state.h"
+#include "graphkit/png_image.h"
+#include "graphkit/presenter.h"
+#include "graphkit/tests/sample_pictures.h"
+
+namespace GraphKit {
+namespace {
+
+// A small sixel reader: the raster size, colour selections, repeats, "$" and "-".
+Bitmap DecodeSixel(const std::string& s, int& registers, bool& transparent) {
+  EXPECT_EQ(s.rfind("\x1bP", 0), 0u);
+  const size_t q = s.find('q');
+  transparent = s.substr(2, q - 2) == "0;1;0";
+  size_t i = q + 1;
+  int pan, pad, w = 0, h = 0;
+  EXPECT_EQ(std::sscanf(s.c_str() + i, "\"%d;%d;%d;%d", &pan, &pad, &w, &h), 4);
+  Bitmap b(w, h);
+  i = s.find_first_of("#!-$?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~",
+                      s.find(';', s.find(';', s.find(';', i) + 1) + 1) + 1);
+  registers = 0;
+  int x = 0, band = 0;
+  auto number = [&] {
+    int v = 0;
+    while (i < s.size() && isdigit(static_cast<unsigned char>(s[i]))) v = v * 10 + (s[i++] - '0');
+    return v;
+  };
+  while (i < s.size() && s[i] != '\x1b') {
+    const char c = s[i];
+    if (c == '#') {
+      ++i;
+      number();
+      if (s[i] == ';') {  // a colour definition: #n;2;r;g;b
+        ++registers;
+        while (s[i] == ';') {
+          ++i;
+          number();
+        }
+      }
+    } else if (c == '-') {
+      ++band;
+      x = 0;
+      ++i;
+    } else if (c == '$') {
+      x = 0;
+      ++i;
+    } else {
+      int repeat = 1;
+      if (c == '!') {
+        ++i;
+        repeat = number();
+      }
+      const int bits = s[i++] - 63;
+      for (int r = 0; r < repeat; ++r, ++x)
+        for (int k = 0; k < 6; ++k)
+          if (bits & (1 << k)) b.Set(x, band * 6 + k, true);
+    }
+  }
+  return b;
+}
+
+TEST(Sixel, DecodesBackToTheSameImage) {
+  Kit::Reset();
+  Samples::DeviationChart();
+  const Bitmap chart = Encode::Resample(Screen().Pixels, 640, 480);
+  const Bitmap tiny = [] {
+    Bitmap b(7, 8);  // a lit pixel at the end of a band, and a last band of two rows
+    b.Set(6, 0, true);
+    b.Set(0, 7, true);
+    return b;
+  }();
+  for (const Bitmap* b : {&chart, &tiny}) {
+    const std::string sixel = Encode::Sixel(*b);
+    int registers = 0;
+    bool transparent = false;
+    EXPECT_TRUE(Bitmap(DecodeSixel(sixel, registers, transparent)) == *b);
+    EXPECT_EQ(registers, 1);
+    EXPECT_TRUE(transparent);
+    // No empty sixels at the end of a band.
+    EXPECT_EQ(sixel.find("?-"), std::string::npos);
+    EXPECT_EQ(sixel.find("?\x1b\\"), std::string::npos);
+  }
+  EXPECT_NE(Encode::Sixel(chart).find('!'), std::string::npos);  // long runs are coded
+  // An empty image is the header and the bands' separators only.
+  EXPECT_EQ(Encode::Sixel(Bitmap(10, 12)), "\x1bP0;1;0q\"1;1;10;12#0;2;100;100;100-\x1b\\");
+}
+
+std::string FromBase64(const std::string& s) {
+  std::string out;
+  uint32_t v = 0;
+  int bits = 0;
+  for (char c : s) {
+    const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    if (c == '=') break;
+    v = (v << 6) | static_cast<uint32_t>(std::strchr(digits, c) - digits);
+    if ((bits += 6) >= 8) out += static_cast<char>((v >> (bits -= 8)) & 0xFF);
+  }
+  return out;
+}
+
+TEST(Kitty, ThePngInQuietChunks) {
+  std::string payload;
+  for (int i = 0; i < 7000; ++i) payload += static_cast<char>(i * 7);
+  const std::string seq = Encode::KittyShow(payload, 1);
+  std::vector<std::string> controls, data;
+  for (size_t at = 0; at < seq.size();) {
+    ASSERT_EQ(seq.compare(at, 3, "\x1b_G"), 0);
+    const size_t semi = seq.find(';', at), end = seq.find("\x1b\\", at);
+    controls.push_back(seq.substr(at + 3, semi - at - 3));
+    data.push_back(seq.substr(semi + 1, end - semi - 1));
+    at = end + 2;
+  }
+  ASSERT_EQ(controls.size(), 3u);  // 3072 + 3072 + 856 bytes
+  EXPECT_EQ(controls[0], "a=T,f=100,i=1,C=1,q=2,m=1");
+  EXPECT_EQ(controls[1], "q=2,m=1");
+  EXPECT_EQ(controls[2], "q=2,m=0");
+  std::string joined;
+  for (const std::string& d : data) {
+    EXPECT_LE(d.size(), 4096u);
+    joined += FromBase64(d);
+  }
+  EXPECT_EQ(joined, payload);
+  // Leaving deletes the image before the alternate screen is left.
+  const std::string leave = Present::LeaveBytes(Present::Mode::Kitty);
+  EXPECT_EQ(leave.find("\x1b_Ga=d,d=I,i=1,q=2\x1b\\"), 0u);
+  EXPECT_NE(leave.find("\x1b[?1049l"), std::string::npos);
+}
+
+// libpng reading of a PNG held in memory.
+Bitmap ReadPng(const std::string& data, int& depth, int& colourType) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, data.data(), data.size())) return {};
+  // The header first, for its depth and colour type.
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  struct Reader {
+    const std::string* Data;
+    size_t At;
+  } reader{&data, 0};
+  png_set_read_fn(png, &reader, [](png_structp p, png_bytep out, png_size_t n) {
+    auto* r = static_cast<Reader*>(png_get_io_ptr(p));
+    std::memcpy(out, r->Data->data() + r->At, n);
+    r->At += n;
+  });
+  png_read_info(png, info);
+  depth = png_get_bit_depth(png, info);
+  colourType = png_get_color_type(png, info);
+  png_destroy_read_struct(&png, &info, nullptr);
+
+  image.format = PNG_FORMAT_GRAY;
+  std::vector<png_byte> grey(PNG_IMAGE_SIZE(image));
+  png_image_finish_read(&image, nullptr, grey.data(), 0, nullptr);
+  Bitmap b(static_cast<int>(image.width), static_cast<int>(image.height));
+  for (int y = 0; y < b.Height; ++y)
+    for (int x = 0; x < b.Width; ++x) b.Set(x, y, grey[static_cast<size_t>(y) * b.Width + x] > 128);
+  return b;
+}
+
+TEST(Png, SavedOneBitWhiteOnBlackAndReadBack) {
+  Kit::Reset();
+  Samples::ApproximationPlot();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("graphkit-png-" + std::to_string(getpid()) + ".png")).string();
+  ASSERT_TRUE(SavePng(Screen().Pixels, path));
+  std::string data;
+  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
+    std::fclose(f);
+  }
+  std::filesystem::remove(path);
+  int depth = 0, colourType = -1;
+  const Bitmap back = ReadPng(data, depth, colourType);
+  EXPECT_EQ(depth, 1);
+  EXPECT_EQ(colourType, PNG_COLOR_TYPE_GRAY);
+  EXPECT_EQ(back.Width, 640);
+  EXPECT_EQ(back.Height, 200);
+  EXPECT_TRUE(back == Screen().Pixels);
+  EXPECT_FALSE(SavePng(Screen().Pixels, "/nonexistent-folder/picture-001.png"));
+}
+
+TEST(Kitty, FrameShowsThePictureAt4To3InTheTerminalsPixels) {
+  Kit::Reset();
+  DrawLine(0, 0, 639, 0);
+  struct Case {
+    int PixelWidth, PixelHeight, Width, Height;
+  };
+  // 25 rows: one row is kept free below the image.
+  for (const Case c : {Case{1000, 1000, 640, 480}, Case{400, 500, 400, 300},
+                       Case{2000, 250, 320, 240}}) {
+    const std::string frame = Present::FrameBytes(
+        Present::Mode::Kitty, Screen(), {80, 25, c.PixelWidth, c.PixelHeight});
+    std::string png;
+    for (size_t at = frame.find("\x1b_Ga=T"); at != std::string::npos;
+         at = frame.find("\x1b_G", at + 1)) {
+      const size_t semi = frame.find(';', at), end = frame.find("\x1b\\", at);
+      png += FromBase64(frame.substr(semi + 1, end - semi - 1));
+    }
+    int depth, colourType;
+    const Bitmap image = ReadPng(png, depth, colourType);
+    EXPECT_EQ(image.Width, c.Width);
+    EXPECT_EQ(image.Height, c.Height);
+    for (int x = 0; x < image.Width; ++x) ASSERT_TRUE(image.Get(x, 0)) << x;  // ORed, kept
+  }
+}
+
+TEST(Braille, DotsOfEachPositionAndOnePixelLinesSurvive) {
+  Picture p;
+  // With 320 x 200 cells... one cell per 2 x 4 pixels: 320 x 50 cells gives dots = pixels.
+  const int dx[8] = {0, 0, 0, 1, 1, 1, 0, 1}, dy[8] = {0, 1, 2, 0, 1, 2, 3, 3};
+  for (int k = 0; k < 8; ++k) {
+    p.Clear();
+    p.Pixels.Set(dx[k], dy[k], true);
+    const std::string out = Encode::Braille(p, 320, 50);
+    const char32_t u = 0x2800 + (1u << k);
+    const std::string cell = {static_cast<char>(0xE0 | (u >> 12)),
+                              static_cast<char>(0x80 | ((u >> 6) & 0x3F)),
+                              static_cast<char>(0x80 | (u & 0x3F))};
+    EXPECT_EQ(out.substr(0, 6 + 3), "\x1b[1;1H" + cell) << k;
+  }
+  // A one-pixel line through a picture shrunk five times across and twice down.
+  p.Clear();
+  for (int x = 0; x < 640; ++x) p.Pixels.Set(x, 101, true);
+  const std::string out = Encode::Braille(p, 64, 25);
+  const size_t row = out.find("\x1b[13;1H");
+  ASSERT_NE(row, std::string::npos);
+  const std::string line = out.substr(row + 7, out.find("\x1b[", row + 1) - row - 7);
+  EXPECT_EQ(line.size(), 64u * 3);  // every cell has a dot
+  EXPECT_EQ(line.find(' '), std::string::npos);
+}
+
+TEST(Braille, TextIsWrittenAsCharactersAtItsCells) {
+  Kit::Reset();
+  DrawLine(0, 100, 639, 100);
+  DrawText(320, 96, 1, "AB C");   // over the line
+  DrawText(630, 0, 1, "EDGE");    // would run off the right: moved left
+  GotoXY(1, 25);
+  Kit::WriteAtCursor("\x8b" "ok");  // standard output, Cyrillic El
+  const std::string out = Encode::Braille(Screen(), 64, 25);
+  auto row = [&](int r) {
+    const std::string cup = "\x1b[" + std::to_string(r) + ";1H";
+    const size_t at = out.find(cup) + cup.size();
+    return out.substr(at, out.find("\x1b[", at) - at);
+  };
+  const std::string middle = row(13);  // y 96..101, centre 99: row 99 * 25 / 200 = 12
+  const size_t a = middle.find("AB C");
+  ASSERT_NE(a, std::string::npos);
+  // Cells before it are braille (3 bytes each): column 320 * 64 / 640 = 32.
+  EXPECT_EQ(a, 32u * 3);
+  EXPECT_EQ(row(1).substr(row(1).size() - 4), "EDGE");
+  EXPECT_EQ(row(25).rfind("Лok", 0), 0u);
+}
+
+TEST(Probe, ChoosesFromTheScriptedReplies) {
+  using Present::Arrival;
+  using Present::Mode;
+  const std::string kittyOk = "\x1b_Gi=31;OK\x1b\\";
+  struct Case {
+    const char* Name;
+    std::vector<Arrival> Replies;
+    Mode Expected;
+  };
+  const Case cases[] = {
+      {"kitty", {{20, kittyOk + "\x1b[?62;22c"}}, Mode::Kitty},
+      {"kitty and sixel", {{20, kittyOk}, {25, "\x1b[?62;4;22c"}}, Mode::Kitty},
+      {"sixel", {{30, "\x1b[?62;4;6;22c"}}, Mode::Sixel},
+      {"sixel, the reply in pieces", {{30, "\x1b[?6"}, {40, "2;4"}, {45, "c"}}, Mode::Sixel},
+      {"attribute 4 last", {{5, "\x1b[?1;4c"}}, Mode::Sixel},
+      {"no attribute 4 (only 14 and 44)", {{5, "\x1b[?64;14;44c"}}, Mode::Text},
+      {"a kitty error reply", {{5, "\x1b_Gi=31;ENOTSUPPORTED\x1b\\\x1b[?62c"}}, Mode::Text},
+      {"silence", {}, Mode::Text},
+      {"a late reply", {{1500, kittyOk + "\x1b[?62;4c"}}, Mode::Text},
+      {"the kitty reply after the time-out", {{900, "\x1b[?62c"}, {1200, kittyOk}}, Mode::Text},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Present::ProbeScripted(c.Replies, 1000), c.Expected) << c.Name;
+  EXPECT_EQ(Present::ProbeRequest.substr(Present::ProbeRequest.size() - 3), "\x1b[c");  // DA1 last
+  EXPECT_GT(Present::ProbeTimeoutMs(true), Present::ProbeTimeoutMs(false));
+  EXPECT_LE(Present::ProbeTimeoutMs(false), 1000);
+}
+
+TEST(Probe, TerminalsThatGetTextWithoutAQuery) {
+  struct Case {
+    const char* Term;
+    bool InsideScreen;
+    bool Skip;
+  };
+  const Case cases[] = {{"linux", false, true},          {"dumb", false, true},
+                        {"screen", false, true},         {"screen.xterm-256color", false, true},
+                        {"eterm-color", false, true},    {"", false, true},
+                        {"xterm-256color", true, true},  {"xterm-256color", false, false},
+                        {"xterm-kitty", false, false},   {"tmux-256color", false, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(Present::SkipProbe(c.Term, c.InsideScreen), c.Skip) << c.Term << " " << c.InsideScreen;
+}
+
+TEST(Presenter, SettingsOfTheVariable) {
+  using Present::Setting;
+  EXPECT_EQ(Present::ParseSetting(nullptr), Setting::Auto);
+  EXPECT_EQ(Present::ParseSetting(""), Setting::Auto);
+  EXPECT_EQ(Present::ParseSetting("auto"), Setting::Auto);
+  EXPECT_EQ(Present::ParseSetting("sixel"), Setting::Sixel);
+  EXPECT_EQ(Present::ParseSetting("kitty"), Setting::Kitty);
+  EXPECT_EQ(Present::ParseSetting("text"), Setting::Text);
+  EXPECT_EQ(Present::ParseSetting("none"), Setting::None);
+  EXPECT_EQ(Present::ParseSetting("Sixel"), std::nullopt);
+  EXPECT_EQ(Present::ParseSetting("braille"), std::nullopt);
+}
+
+TEST(Presenter, PixelFramesUseTheAlternateScreenAndNeverScroll) {
+  Kit::Reset();
+  DrawLine(0, 199, 639, 199);
+  // 80 x 24 cells of 8 x 16: 384 pixels high, one row (16) kept free: 368 -> 490 x 368.
+  const std::string frame =
+      Present::FrameBytes(Present::Mode::Sixel, Screen(), {80, 24, 640, 384});
+  EXPECT_NE(frame.find("\"1;1;490;368"), std::string::npos);
+  EXPECT_EQ(Present::EnterBytes(Present::Mode::Sixel).find("\x1b[?1049h"), 0u);
+  EXPECT_NE(Present::LeaveBytes(Present::Mode::Text).find("\x1b[?1049l"), std::string::npos);
+  EXPECT_EQ(Present::EnterBytes(Present::Mode::None), "");
+  EXPECT_EQ(Present::FrameBytes(Present::Mode::None, Screen(), {}), "");
+}
+
+}  // namespace
+}  // namespace GraphKit
