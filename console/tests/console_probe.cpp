@@ -3,6 +3,7 @@
 //           scrolls a window, "t" types a line (echo), "q" ends, "e" is the run-time error stop
 //   lines   line-oriented: 30 lines, then a question read as a typed line
 //   keys    writes the code of every key read, until "q"
+#include <cstdio>
 #include <string>
 
 #include "console/console.h"
@@ -69,6 +70,19 @@ void Lines() {
   Console::WriteLn(S("ответ ["_cp866) + answer + "]");
 }
 
+// Graphics mode: text goes to the hook, the wait logs "@graphics N" after the hook ran.
+void Graphics() {
+  Console::WriteLn("text");
+  Console::ReadKey();
+  Console::BeginGraphics({[](std::string_view t) { std::fprintf(stderr, "hook[%.*s]", int(t.size()), t.data()); },
+                          [] { std::fprintf(stderr, "before-wait "); }});
+  Console::Write("in graphics");
+  Console::ReadKey();
+  Console::EndGraphics();
+  Console::WriteLn("back");
+  Console::ReadKey();
+}
+
 void Keys() {
   for (;;) {
     const char k = Console::ReadKey();
@@ -84,5 +98,6 @@ int main(int argc, char** argv) {
   if (mode == "screen") Screen();
   if (mode == "lines") Lines();
   if (mode == "keys") Keys();
+  if (mode == "graphics") Graphics();
   return 0;
 }

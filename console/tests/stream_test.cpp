@@ -1,0 +1,108 @@
+// The stream backend and the screen log, through the probe program with piped keys.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "console/screen_log.h"
+#include "console/tests/run_probe.h"
+#include "runtime/cp866.h"
+
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::stringstream ss(text);
+  for (std::string line; std::getline(ss, line);) lines.push_back(line);
+  return lines;
+}
+
+// The "@..." header lines of a screen log.
+std::vector<std::string> Headers(const std::string& log) {
+  std::vector<std::string> h;
+  for (const auto& line : SplitLines(log))
+    if (!line.empty() && line[0] == '@') h.push_back(line);
+  return h;
+}
+
+std::string LinesTranscript(int upTo) {
+  std::string t;
+  for (int i = 1; i <= upTo; ++i) t += "строка " + std::to_string(i) + "\n";
+  return t;
+}
+
+TEST(Stream, KeysAndTheirLogEntries) {
+  // a, Up (0 then 72), "Д", CR LF (one Enter), q.
+  const ProbeRun r = RunProbe("keys", "a\x1b[A\xd0\x94\r\nq");
+  EXPECT_EQ(r.ExitCode, 0);
+  EXPECT_EQ(r.Out, "k=97\nk=0\nk=72\nk=132\nk=13\nk=113\n");
+  // One entry before every key read from the input; the scan code was already queued.
+  EXPECT_EQ(Headers(r.Log), (std::vector<std::string>{"@screen 1 1 1", "@screen 2 1 2",
+                                                      "@screen 3 1 4", "@screen 4 1 5",
+                                                      "@screen 5 1 6"}));
+}
+
+TEST(Stream, LineReadTranscriptWithEcho) {
+  const ProbeRun r = RunProbe("lines", "12\b3\n");
+  EXPECT_EQ(r.ExitCode, 0);
+  EXPECT_EQ(r.Out, LinesTranscript(30) + "Ваш ответ: 12\b \b3\nответ [13]\n");
+  EXPECT_EQ(Headers(r.Log).size(), 5u);  // 1, 2, Backspace, 3, Enter
+  EXPECT_EQ(r.Err, "");
+}
+
+TEST(Stream, EndOfInputEndsTheProgram) {
+  for (const std::string input : {"", "12", "12\x1b["}) {
+    const ProbeRun r = RunProbe("lines", input);
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(r.Err, "problab: end of input\n");
+    EXPECT_EQ(r.Out, LinesTranscript(30) + "Ваш ответ: " + (input.empty() ? "" : "12"));
+  }
+}
+
+TEST(Stream, RunTimeErrorIsWrittenOnTheScreen) {
+  const ProbeRun r = RunProbe("screen", "e");
+  EXPECT_EQ(r.ExitCode, 106);
+  const std::string tail = "Runtime error 106\n";
+  ASSERT_GE(r.Out.size(), tail.size());
+  EXPECT_EQ(r.Out.substr(r.Out.size() - tail.size()), tail);
+  EXPECT_EQ(r.Out.find('\x1b'), std::string::npos) << "no escape sequences in a stream";
+}
+
+TEST(Stream, GraphicsModeEntries) {
+  const ProbeRun r = RunProbe("graphics", "abc");
+  EXPECT_EQ(r.ExitCode, 0);
+  EXPECT_EQ(r.Out, "text\nback\n");
+  EXPECT_EQ(r.Err, "hook[in graphics]before-wait ");
+  EXPECT_EQ(Headers(r.Log),
+            (std::vector<std::string>{"@screen 1 1 2", "@graphics 2", "@screen 3 1 3"}));
+}
+
+std::string AttrRow(const std::string& each, int count = 80) {
+  std::string row;
+  for (int i = 0; i < count; ++i) row += each;
+  return row;
+}
+
+TEST(ScreenLog, EntryFormat) {
+  ScreenModel::Screen s;
+  ScreenModel::Write(s, "Итог ═\x01"_cp866);
+  const std::vector<std::string> first = SplitLines(ScreenLog::ScreenEntry(s, 1));
+  ASSERT_EQ(first.size(), 51u);
+  EXPECT_EQ(first[0], "@screen 1 8 1");
+  EXPECT_EQ(first[1], "|Итог ═☺" + std::string(73, ' ') + "|");
+
+  s.Attr = 112;
+  ScreenModel::GotoXY(s, 80, 25);
+  ScreenModel::Write(s, "z");  // scrolls the screen up by one, a row of attribute 112 enters
+  ScreenModel::GotoXY(s, 3, 7);
+  const std::vector<std::string> lines = SplitLines(ScreenLog::ScreenEntry(s, 12));
+  ASSERT_EQ(lines.size(), 51u);
+  EXPECT_EQ(lines[0], "@screen 12 3 7");
+  EXPECT_EQ(lines[1], "|" + std::string(80, ' ') + "|");  // "Итог" is gone
+  EXPECT_EQ(lines[24], "|" + std::string(79, ' ') + "z|");
+  EXPECT_EQ(lines[26], "#" + AttrRow("07"));
+  EXPECT_EQ(lines[49], "#" + AttrRow("07", 79) + "70");
+  EXPECT_EQ(lines[50], "#" + AttrRow("70"));
+}
+
+}  // namespace
