@@ -34,12 +34,16 @@ std::string PrefixFileName() {
     const int rb = b == "Rout" ? 0 : b == "Rout." ? 1 : 2;
     return ra != rb ? ra < rb : a < b;
   });
-  return found.front();
+  // A file name ending in "." is the DOS way of saying "no extension": the run time drops that
+  // dot, so a file whose name really ends in one is reached with one more.
+  return found.front().back() == '.' ? found.front() + "." : found.front();
 }
 
+// "Exists" is tested by opening for appending, which reads nothing (the name may be a device
+// that never ends, such as /dev/full) and maps the name as creating it will.
 bool FileExists(const std::string& name) {
   TextFile probe;
-  const bool exists = probe.Reset(name);
+  const bool exists = probe.Append(name);
   probe.Close();
   IoResult();
   return exists;
