@@ -1,6 +1,7 @@
 // A small program on the console, for the end-to-end tests. argv[1] picks what it does:
 //   screen  a full screen of Cyrillic text, frames and attributes; Up/Down move a bar, "s"
-//           scrolls a window, "t" types a line (echo), "q" ends, "e" is the run-time error stop
+//           scrolls a window, "t" types a line (echo), "b" and "m" put the cursor on the bottom
+//           row and back to the middle, "q" ends, "e" is the run-time error stop
 //   lines   line-oriented: 30 lines, then a question read as a typed line
 //   keys    writes the code of every key read, until "q"
 #include <cstdio>
@@ -43,6 +44,8 @@ void Screen() {
     const char k = Console::ReadKey();
     if (k == 'q') return;
     if (k == 'e') RunTime::RunError(106);
+    if (k == 'b') Console::GotoXY(1, 25);
+    if (k == 'm') Console::GotoXY(50, 10);
     if (k == 't') {
       Console::GotoXY(45, 12);
       Console::Write("Ввод: "_cp866);

@@ -1,0 +1,190 @@
+// The probe program in a real terminal (tmux): what the terminal shows is the virtual screen
+// of the screen log, and the terminal modes are the same after every way out.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "console/tests/run_probe.h"
+
+namespace {
+
+std::string RunOutput(const std::string& cmd) {
+  std::string out;
+  if (FILE* p = popen(cmd.c_str(), "r")) {
+    char buf[4096];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    pclose(p);
+  }
+  return out;
+}
+
+bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (std::chrono::steady_clock::now() < end) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return done();
+}
+
+std::string RTrim(std::string s) { return s.erase(s.find_last_not_of(' ') + 1); }
+
+std::vector<std::string> Split(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
+    lines.push_back(text.substr(start, nl - start));
+  return lines;
+}
+
+// A tmux server of its own, killed at the end, with one pane of a plain shell.
+class Terminal {
+ public:
+  Terminal(int rows, const std::string& name) : Dir(ScratchDir("tmux-" + name)) {
+    Tmux = "tmux -L console-test-" + std::to_string(getpid()) + "-" + name + " -f /dev/null ";
+    Run("new-session -d -x 80 -y " + std::to_string(rows) +
+        " -s t \"env PS1='$ ' LC_ALL=C.UTF-8 bash --norc --noprofile\"");
+  }
+  ~Terminal() {
+    Run("kill-server");
+    std::filesystem::remove_all(Dir);
+  }
+  std::string Run(const std::string& args) { return RunOutput(Tmux + args + " 2>/dev/null"); }
+  void Type(const std::string& line) { Run("send-keys -t t -l '" + line + "'"), Keys("Enter"); }
+  void Keys(const std::string& keys) { Run("send-keys -t t " + keys); }
+  std::vector<std::string> Capture() {
+    std::vector<std::string> rows;
+    for (const auto& line : Split(Run("capture-pane -p -t t"))) rows.push_back(RTrim(line));
+    return rows;
+  }
+  // Starts the probe with its modes saved before and after and its exit code kept.
+  void Start(const std::string& command) {
+    Type("cd '" + Dir.string() + "'; stty -g > before; " + command +
+         "; echo $? > rc; stty -g > after");
+  }
+  int Entries() {
+    int n = 0;
+    for (const auto& line : Split(ReadFile(Dir / "log"))) n += line.rfind("@screen", 0) == 0;
+    return n;
+  }
+  // The rows of the last screen log entry, without the bars.
+  std::vector<std::string> LastScreen() {
+    const auto lines = Split(ReadFile(Dir / "log"));
+    std::size_t at = lines.size();
+    while (at > 0 && lines[at - 1].rfind("@screen", 0) != 0) --at;
+    std::vector<std::string> rows;
+    for (std::size_t i = at; i < at + 25 && i < lines.size(); ++i)
+      rows.push_back(RTrim(lines[i].substr(1, lines[i].size() - 2)));
+    return rows;
+  }
+  std::string Rc() {
+    if (!WaitFor([this] { return std::filesystem::exists(Dir / "after"); })) return "none";
+    return RTrim(Split(ReadFile(Dir / "rc")).at(0));
+  }
+  bool ModesKept() {
+    const std::string before = ReadFile(Dir / "before");
+    return !before.empty() && before == ReadFile(Dir / "after");
+  }
+  std::filesystem::path Dir;
+
+ private:
+  std::string Tmux;
+};
+
+bool HaveTmux() { return std::system("tmux -V > /dev/null 2>&1") == 0; }
+
+const std::string Probe = std::string("PROBLAB_SCREEN_LOG=log '") + CONSOLE_PROBE + "' ";
+
+// The terminal shows rows [top, top + rows) of the virtual screen, top 0-based.
+bool Shows(Terminal& t, int rows, int top) {
+  return WaitFor([&] {
+    const auto screen = t.LastScreen();
+    const auto shown = t.Capture();
+    if (screen.size() != 25 || shown.size() != static_cast<std::size_t>(rows)) return false;
+    for (int y = 0; y < rows; ++y)
+      if (shown[y] != screen[top + y]) return false;
+    return true;
+  });
+}
+
+TEST(Tmux, TerminalShowsTheVirtualScreen) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  for (const int rows : {25, 24}) {
+    SCOPED_TRACE(rows);
+    Terminal t(rows, "screen" + std::to_string(rows));
+    t.Start(Probe + "screen");
+    ASSERT_TRUE(WaitFor([&] { return t.Entries() == 1; }));
+    EXPECT_TRUE(Shows(t, rows, 0));
+    t.Keys("Down Down");
+    ASSERT_TRUE(WaitFor([&] { return t.Entries() == 3; }));
+    EXPECT_TRUE(Shows(t, rows, 0));
+    t.Keys("s");  // a window scrolls
+    ASSERT_TRUE(WaitFor([&] { return t.Entries() == 4; }));
+    EXPECT_TRUE(Shows(t, rows, 0));
+    t.Keys("b");  // the cursor on row 25: a 24-row terminal shows rows 2..25
+    ASSERT_TRUE(WaitFor([&] { return t.Entries() == 5; }));
+    EXPECT_TRUE(Shows(t, rows, 25 - rows));
+    t.Keys("m");  // the cursor back on row 10, still among the rows shown: they stay
+    ASSERT_TRUE(WaitFor([&] { return t.Entries() == 6; }));
+    EXPECT_TRUE(Shows(t, rows, 25 - rows));
+    const auto last = t.LastScreen();
+    t.Keys("q");
+    EXPECT_EQ(t.Rc(), "0");
+    EXPECT_TRUE(t.ModesKept());
+    // The last screen stays, the shell's prompt below it.
+    ASSERT_TRUE(WaitFor([&] { return t.Capture().back() == "$"; }));
+    const auto shown = t.Capture();
+    EXPECT_EQ(shown[rows - 3], last[23]);
+    EXPECT_EQ(shown[rows - 2], last[24]);
+  }
+}
+
+TEST(Tmux, ModesComeBackAfterCtrlC) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  Terminal t(25, "ctrlc");
+  // The probe dies of the signal, as it should; a subshell that traps it writes the status.
+  t.Start("(trap true INT; " + Probe + "screen; echo $? > rc2)");
+  ASSERT_TRUE(WaitFor([&] { return t.Entries() == 1; }));
+  t.Keys("C-c");
+  EXPECT_TRUE(WaitFor([&] { return RTrim(ReadFile(t.Dir / "rc2")) == "130\n"; }));
+  EXPECT_EQ(t.Rc(), "0");
+  EXPECT_TRUE(t.ModesKept());
+  EXPECT_TRUE(WaitFor([&] { return t.Capture().back() == "$"; }));
+}
+
+TEST(Tmux, EndOfInputEndsWithAMessage) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  Terminal t(24, "eof");
+  t.Start("(printf 12; sleep 0.3) | " + Probe + "lines");
+  EXPECT_EQ(t.Rc(), "1");
+  EXPECT_TRUE(t.ModesKept());
+  ASSERT_TRUE(WaitFor([&] { return t.Capture().back() == "$"; }));
+  const auto shown = t.Capture();
+  ASSERT_GE(shown.size(), 4u);
+  EXPECT_EQ(shown[shown.size() - 3], "Ваш ответ: 12");
+  EXPECT_EQ(shown[shown.size() - 2], "problab: end of input");
+}
+
+TEST(Tmux, LineOrientedOutputGoesOnFromTheCursor) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  Terminal t(24, "lines");
+  t.Type("echo before");
+  t.Start(Probe + "lines");
+  ASSERT_TRUE(WaitFor([&] { return t.Entries() == 1; }));
+  t.Type("ok");
+  EXPECT_EQ(t.Rc(), "0");
+  EXPECT_TRUE(t.ModesKept());
+  ASSERT_TRUE(WaitFor([&] { return t.Capture().back() == "$"; }));
+  const auto shown = t.Capture();
+  ASSERT_EQ(shown.size(), 24u);
+  EXPECT_EQ(shown[0], "строка 10");
+  EXPECT_EQ(shown[20], "строка 30");
+  EXPECT_EQ(shown[21], "Ваш ответ: ok");
+  EXPECT_EQ(shown[22], "ответ [ok]");
+}
+
+}  // namespace
