@@ -51,9 +51,9 @@ Table ForCodeset(const std::string& codeset) {
       t[c] = Cp866::Convert(std::string(1, static_cast<char>(c)), "CP866", codeset.c_str());
     } else {
       t[c] = Cp866::Convert(u, "UTF-8", codeset.c_str());
-      if (t[c].find('?') != std::string::npos) t[c] = "?";
+      if (t[c].find('?') != std::string::npos) t[c].assign(1, '?');
     }
-    if (t[c].empty()) t[c] = "?";
+    if (t[c].empty()) t[c].assign(1, '?');
   }
   return t;
 }
