@@ -18,20 +18,14 @@ void NoFlush(png_structp) {}
 
 }  // namespace
 
-std::string EncodePng(const Bitmap& b) {
-  std::string out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (png == nullptr) return {};
-  png_infop info = png_create_info_struct(png);
-  std::vector<png_byte> row((b.Width + 7) / 8);
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return {};
-  }
-  png_set_write_fn(png, &out, Append, NoFlush);
+namespace {
+
+// Kept apart from the setjmp frame, so that no local of that frame changes after it.
+void WriteImage(png_structp png, png_infop info, const Bitmap& b) {
   png_set_IHDR(png, info, b.Width, b.Height, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
+  std::vector<png_byte> row((b.Width + 7) / 8);
   for (int y = 0; y < b.Height; ++y) {
     std::fill(row.begin(), row.end(), 0);
     for (int x = 0; x < b.Width; ++x)
@@ -39,6 +33,21 @@ std::string EncodePng(const Bitmap& b) {
     png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);
+}
+
+}  // namespace
+
+std::string EncodePng(const Bitmap& b) {
+  std::string out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return {};
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return {};
+  }
+  png_set_write_fn(png, &out, Append, NoFlush);
+  WriteImage(png, info, b);
   png_destroy_write_struct(&png, &info);
   return out;
 }

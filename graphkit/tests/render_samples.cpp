@@ -26,5 +26,11 @@ int main(int argc, char** argv) {
   save("distribution.png");
   Samples::HistogramOfWork5(s);
   save("histogram.png");
+  Kit::Reset();
+  Samples::ScatterPlot(200);
+  save("scatter.png");
+  Kit::Reset();
+  Samples::SymbolsAndStyles();
+  save("symbols.png");
   return 0;
 }

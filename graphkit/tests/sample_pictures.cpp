@@ -138,4 +138,56 @@ void HistogramOfWork5(const Binned& s) {
   }
 }
 
+void ScatterPlot(int count) {
+  SetHeaderOn();
+  DefineWindow(1, 0, 0, 79, 199);
+  SelectWindow(1);
+  DefineWorld(1, -5.0, -5.0, 5.0, 5.0);
+  SelectWorld(1);
+  DrawBorder();
+  DrawAxis(7, -7, 0, 0, 0, 10, 1, 1, false);
+  DefineWorld(2, -5.0, 5.0, 5.0, -5.0);
+  SelectWorld(2);
+  DefineWindow(2, 4, 6, 77, 175);
+  SelectWindow(2);
+  SetLineStyle(1);
+  for (int i = 1; i <= count; ++i) {
+    const Real u = 3.2 * (std::fmod(i * 0.618034, 1.0) - 0.5) * 2;
+    const Real v = 0.7 * u + 1.5 * (std::fmod(i * 0.414214, 1.0) - 0.5) * 2;
+    DrawPoint(u, v);
+  }
+  GotoXY(25, 25);
+  Kit::WriteConsole("Hit <Enter> to continue");
+}
+
+void SymbolsAndStyles() {
+  DefineWorld(1, 0, 0, 640, 200);
+  SelectWorld(1);
+  for (int code = 1; code <= 9; ++code) {
+    DrawText(20 + (code - 1) * 68, 4, 2, std::string(1, static_cast<char>('0' + code)));
+    for (int scale = 1; scale <= 4; ++scale) {
+      PlotArray p;
+      p[1] = {24.0 + (code - 1) * 68, 24.0 + (scale - 1) * 14};
+      p[2] = p[1];
+      DrawPolygon(p, 1, 2, -code, scale, 0);
+    }
+  }
+  for (int style = 0; style <= 4; ++style) {
+    SetLineStyle(style);
+    DrawLine(60, 92 + style * 8, 300, 92 + style * 8);
+    DrawText(20, 89 + style * 8, 1, "style " + std::string(1, static_cast<char>('0' + style)));
+  }
+  SetLineStyle(0);
+  PlotArray bars;
+  for (int i = 1; i <= 4; ++i) bars[i] = {static_cast<Real>(i), 1.0 + i % 3};
+  DefineWindow(2, 42, 84, 78, 190);
+  SelectWindow(2);
+  DrawBorder();
+  DrawHistogram(bars, 4, true, 7);
+  DefineWindow(3, 2, 140, 38, 190);
+  SelectWindow(3);
+  DrawBorder();
+  DrawHistogram(bars, 4, true, -4);
+}
+
 }  // namespace GraphKit::Samples

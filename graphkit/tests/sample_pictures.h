@@ -25,5 +25,9 @@ struct Binned {
 Binned SampleOfWork5(int n);
 void DistributionFunction(const Binned& s);
 void HistogramOfWork5(const Binned& s);
+// The scatter plot of work 6 with count pairs of a fixed, correlated sample.
+void ScatterPlot(int count);
+// Every plot symbol at scales 1..4, the line styles and the histogram's hatch styles.
+void SymbolsAndStyles();
 
 }  // namespace GraphKit::Samples
