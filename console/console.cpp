@@ -94,7 +94,9 @@ void ErrorWriter(const char* cp866Text) {
   WriteLn(cp866Text);
 }
 
-void ScreenWriter(std::string_view cp866) { Write(cp866); }
+void ScreenWriter(std::string_view cp866) {
+  Write(cp866);
+}
 
 // The first call that places text itself ends the terminal's line mode.
 void Place() {
@@ -120,7 +122,9 @@ void SetRawMode() {
 
 }  // namespace
 
-bool State::CursorVisible() { return !(Shape & HiddenBit); }
+bool State::CursorVisible() {
+  return !(Shape & HiddenBit);
+}
 
 void Start() {
   if (Started) return;
@@ -142,7 +146,8 @@ void Start() {
   Input::Configure(STDIN_FILENO, terminalIn, options, WakePipe[0],
                    {BeforeWait, OnWake, EndOfInput});
   if (TerminalOut) TerminalBackend::Start();
-  if (TerminalOut || Restore::Saved()) Signals::Install(WakePipe[1], Restore::Saved() ? &RawModes : nullptr);
+  if (TerminalOut || Restore::Saved())
+    Signals::Install(WakePipe[1], Restore::Saved() ? &RawModes : nullptr);
 
   RunTime::SetErrorWriter(ErrorWriter);
   RunTime::AddExitHook(Finish);
@@ -192,13 +197,21 @@ uint8_t GetTextAttr() {
   return Model.Attr;
 }
 
-void TextColor(int color) { TextAttr(static_cast<uint8_t>((GetTextAttr() & 0x70) | (color & 0x8F))); }
+void TextColor(int color) {
+  TextAttr(static_cast<uint8_t>((GetTextAttr() & 0x70) | (color & 0x8F)));
+}
 void TextBackground(int color) {
   TextAttr(static_cast<uint8_t>((GetTextAttr() & 0x8F) | ((color & 7) << 4)));
 }
-void NormVideo() { TextAttr(7); }
-void HighVideo() { TextAttr(GetTextAttr() | 8); }
-void LowVideo() { TextAttr(GetTextAttr() & ~8); }
+void NormVideo() {
+  TextAttr(7);
+}
+void HighVideo() {
+  TextAttr(GetTextAttr() | 8);
+}
+void LowVideo() {
+  TextAttr(GetTextAttr() & ~8);
+}
 
 void Write(std::string_view cp866) {
   Start();
@@ -264,8 +277,12 @@ void Tone(int /*hertz*/, int milliseconds) {
   Delay(milliseconds);
 }
 
-void CursorOff() { SetCursorShape(HiddenBit); }
-void CursorOn() { SetCursorShape(NormalShape); }
+void CursorOff() {
+  SetCursorShape(HiddenBit);
+}
+void CursorOn() {
+  SetCursorShape(NormalShape);
+}
 
 uint16_t GetCursorShape() {
   Start();
@@ -306,6 +323,8 @@ void EndGraphics() {
   }
 }
 
-bool InGraphics() { return Graphics; }
+bool InGraphics() {
+  return Graphics;
+}
 
 }  // namespace Console

@@ -28,7 +28,9 @@ Clock::time_point LastByte;
 bool Ended = false;
 bool HungUp = false;
 
-std::string_view Unread() { return std::string_view(Raw).substr(RawPos); }
+std::string_view Unread() {
+  return std::string_view(Raw).substr(RawPos);
+}
 
 void Consume(std::size_t n) {
   RawPos += n;
@@ -103,7 +105,9 @@ void Configure(int fd, bool terminal, const KeyDecoder::Options& options, int wa
   Handle = std::move(handlers);
 }
 
-bool HaveKey() { return !Queue.empty(); }
+bool HaveKey() {
+  return !Queue.empty();
+}
 
 uint8_t TakeKey() {
   const uint8_t k = Queue.front();
@@ -159,7 +163,9 @@ bool KeyPressed() {
   return DecodeOneKey(!Unread().empty() && EscWaitLeft() == 0);
 }
 
-void DiscardQueued() { Queue.clear(); }
+void DiscardQueued() {
+  Queue.clear();
+}
 
 std::string CollectReply(const std::function<bool(std::string_view)>& complete, int timeoutMs) {
   const std::size_t start = Raw.size();

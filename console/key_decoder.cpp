@@ -8,14 +8,28 @@ namespace {
 
 constexpr uint8_t Esc = 27;
 
-Result Key(std::size_t used, uint8_t code) { return {Kind::Key, used, code, 0}; }
-Result Extended(std::size_t used, uint8_t scan) { return {Kind::Key, used, 0, scan}; }
-Result Drop(std::size_t used) { return {Kind::Drop, used, 0, 0}; }
-Result Partial() { return {}; }
+Result Key(std::size_t used, uint8_t code) {
+  return {Kind::Key, used, code, 0};
+}
+Result Extended(std::size_t used, uint8_t scan) {
+  return {Kind::Key, used, 0, scan};
+}
+Result Drop(std::size_t used) {
+  return {Kind::Drop, used, 0, 0};
+}
+Result Partial() {
+  return {};
+}
 
-bool IsParam(uint8_t b) { return b >= 0x30 && b <= 0x3F; }
-bool IsIntermediate(uint8_t b) { return b >= 0x20 && b <= 0x2F; }
-bool IsFinal(uint8_t b) { return b >= 0x40 && b <= 0x7E; }
+bool IsParam(uint8_t b) {
+  return b >= 0x30 && b <= 0x3F;
+}
+bool IsIntermediate(uint8_t b) {
+  return b >= 0x20 && b <= 0x2F;
+}
+bool IsFinal(uint8_t b) {
+  return b >= 0x40 && b <= 0x7E;
+}
 
 // The first number of a parameter string ("5;3" gives 5), -1 when there is none.
 int FirstParam(std::string_view params) {
@@ -33,46 +47,86 @@ Result CsiKey(std::string_view params, uint8_t final, std::size_t used) {
   // Private parameters ("?", "<", ">", "=") are replies and mouse reports, never keys.
   if (!params.empty() && (params[0] < '0' || params[0] > ';')) return Drop(used);
   switch (final) {
-    case 'A': return Extended(used, ScanUp);
-    case 'B': return Extended(used, ScanDown);
-    case 'C': return Extended(used, ScanRight);
-    case 'D': return Extended(used, ScanLeft);
-    case 'H': return Extended(used, ScanHome);
-    case 'F': return Extended(used, ScanEnd);
-    case 'P': return Extended(used, ScanF1);
-    case 'Q': return Extended(used, ScanF1 + 1);
-    case 'S': return Extended(used, ScanF1 + 3);
-    case 'Z': return Extended(used, ScanShiftTab);
-    case '~': break;
-    default: return Drop(used);  // R is a cursor position report; the rest are unknown
+    case 'A':
+      return Extended(used, ScanUp);
+    case 'B':
+      return Extended(used, ScanDown);
+    case 'C':
+      return Extended(used, ScanRight);
+    case 'D':
+      return Extended(used, ScanLeft);
+    case 'H':
+      return Extended(used, ScanHome);
+    case 'F':
+      return Extended(used, ScanEnd);
+    case 'P':
+      return Extended(used, ScanF1);
+    case 'Q':
+      return Extended(used, ScanF1 + 1);
+    case 'S':
+      return Extended(used, ScanF1 + 3);
+    case 'Z':
+      return Extended(used, ScanShiftTab);
+    case '~':
+      break;
+    default:
+      return Drop(used);  // R is a cursor position report; the rest are unknown
   }
   switch (FirstParam(params)) {
-    case 1: case 7: return Extended(used, ScanHome);
-    case 4: case 8: return Extended(used, ScanEnd);
-    case 2: return Extended(used, ScanIns);
-    case 3: return Extended(used, ScanDel);
-    case 5: return Extended(used, ScanPgUp);
-    case 6: return Extended(used, ScanPgDn);
-    case 11: case 12: case 13: case 14: case 15:
+    case 1:
+    case 7:
+      return Extended(used, ScanHome);
+    case 4:
+    case 8:
+      return Extended(used, ScanEnd);
+    case 2:
+      return Extended(used, ScanIns);
+    case 3:
+      return Extended(used, ScanDel);
+    case 5:
+      return Extended(used, ScanPgUp);
+    case 6:
+      return Extended(used, ScanPgDn);
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
       return Extended(used, static_cast<uint8_t>(ScanF1 + FirstParam(params) - 11));
-    case 17: case 18: case 19: case 20: case 21:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
       return Extended(used, static_cast<uint8_t>(ScanF1 + 5 + FirstParam(params) - 17));
-    default: return Drop(used);
+    default:
+      return Drop(used);
   }
 }
 
 Result Ss3Key(uint8_t final, std::size_t used) {
   switch (final) {
-    case 'A': return Extended(used, ScanUp);
-    case 'B': return Extended(used, ScanDown);
-    case 'C': return Extended(used, ScanRight);
-    case 'D': return Extended(used, ScanLeft);
-    case 'H': return Extended(used, ScanHome);
-    case 'F': return Extended(used, ScanEnd);
-    case 'P': case 'Q': case 'R': case 'S':
+    case 'A':
+      return Extended(used, ScanUp);
+    case 'B':
+      return Extended(used, ScanDown);
+    case 'C':
+      return Extended(used, ScanRight);
+    case 'D':
+      return Extended(used, ScanLeft);
+    case 'H':
+      return Extended(used, ScanHome);
+    case 'F':
+      return Extended(used, ScanEnd);
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
       return Extended(used, static_cast<uint8_t>(ScanF1 + final - 'P'));
-    case 'M': return Key(used, 13);  // keypad Enter
-    default: return Drop(used);
+    case 'M':
+      return Key(used, 13);  // keypad Enter
+    default:
+      return Drop(used);
   }
 }
 
@@ -167,8 +221,8 @@ Result DecodeOne(std::string_view bytes, bool atEnd, const Options& options, Sta
     const auto next = static_cast<uint8_t>(bytes[1]);
     if (next == '[') return DecodeCsi(bytes, atEnd, state);
     if (next == 'O') return DecodeSs3(bytes, atEnd);
-    if (options.TerminalReplies && (next == '_' || next == 'P' || next == ']' || next == '^' ||
-                                    next == 'X')) {
+    if (options.TerminalReplies &&
+        (next == '_' || next == 'P' || next == ']' || next == '^' || next == 'X')) {
       state.Skipping = State::Skip::String;
       state.Skipped = 0;
       state.StringEsc = false;

@@ -12,9 +12,9 @@
 namespace KeyDecoder {
 
 // Scan codes of the extended keys.
-inline constexpr uint8_t ScanHome = 71, ScanUp = 72, ScanPgUp = 73, ScanLeft = 75,
-                         ScanRight = 77, ScanEnd = 79, ScanDown = 80, ScanPgDn = 81,
-                         ScanIns = 82, ScanDel = 83, ScanF1 = 59, ScanShiftTab = 15;
+inline constexpr uint8_t ScanHome = 71, ScanUp = 72, ScanPgUp = 73, ScanLeft = 75, ScanRight = 77,
+                         ScanEnd = 79, ScanDown = 80, ScanPgDn = 81, ScanIns = 82, ScanDel = 83,
+                         ScanF1 = 59, ScanShiftTab = 15;
 
 enum class Kind { Key, Partial, Drop };
 

@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::size_t MaxLine = 127;
 
-std::optional<std::string> NextLine() { return ReadLn(); }
+std::optional<std::string> NextLine() {
+  return ReadLn();
+}
 
 }  // namespace
 
@@ -39,9 +41,15 @@ std::string ReadLn() {
   }
 }
 
-int ReadInteger(int16_t& value) { return NumberRead::ReadIntegerToken(NextLine, value); }
-int ReadLongInt(int32_t& value) { return NumberRead::ReadLongIntToken(NextLine, value); }
-int ReadReal(Real& value) { return NumberRead::ReadRealToken(NextLine, value); }
+int ReadInteger(int16_t& value) {
+  return NumberRead::ReadIntegerToken(NextLine, value);
+}
+int ReadLongInt(int32_t& value) {
+  return NumberRead::ReadLongIntToken(NextLine, value);
+}
+int ReadReal(Real& value) {
+  return NumberRead::ReadRealToken(NextLine, value);
+}
 
 int16_t ReadIntegerOrStop() {
   int16_t value = 0;

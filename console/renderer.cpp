@@ -11,10 +11,16 @@ namespace {
 
 constexpr Cell Blank{' ', 7};
 
-bool Same(const Cell& a, const Cell& b) { return a.Char == b.Char && a.Attr == b.Attr; }
-bool IsBlank(const Cell& c) { return Same(c, Blank); }
+bool Same(const Cell& a, const Cell& b) {
+  return a.Char == b.Char && a.Attr == b.Attr;
+}
+bool IsBlank(const Cell& c) {
+  return Same(c, Blank);
+}
 
-void AppendNumber(std::string& out, int n) { out += std::to_string(n); }
+void AppendNumber(std::string& out, int n) {
+  out += std::to_string(n);
+}
 
 // CSI n <letter>, with n left out when it is 1.
 void AppendCsi(std::string& out, int n, char letter) {
@@ -190,9 +196,12 @@ void MoveTo(TermState& term, int x, int y, std::string& out) {
       s = "\r";
       from = 0;
     }
-    if (x > from) AppendCsi(s, x - from, 'C');  // CUF
-    else if (x == from - 1) s += '\b';
-    else if (x < from) AppendCsi(s, from - x, 'D');  // CUB
+    if (x > from)
+      AppendCsi(s, x - from, 'C');  // CUF
+    else if (x == from - 1)
+      s += '\b';
+    else if (x < from)
+      AppendCsi(s, from - x, 'D');  // CUB
     return s;
   };
   if (term.Y == y) {
@@ -220,7 +229,8 @@ void MoveTo(TermState& term, int x, int y, std::string& out) {
 void Update(Frame& shown, const Frame& wanted, std::span<const ScreenModel::ScrollHint> scrolls,
             const CursorTarget& cursor, TermState& term, const Glyphs::Table& glyphs,
             std::string& out) {
-  if (shown.Rows != wanted.Rows || shown.Cols != wanted.Cols) shown.Resize(wanted.Rows, wanted.Cols);
+  if (shown.Rows != wanted.Rows || shown.Cols != wanted.Cols)
+    shown.Resize(wanted.Rows, wanted.Cols);
   if (shown.Unknown) {
     Erase(shown, term, out);
   } else {

@@ -52,13 +52,23 @@ void SaveModes(int fd, const termios& modes) {
   Modes = modes;
 }
 
-bool Saved() { return ModesFd >= 0; }
+bool Saved() {
+  return ModesFd >= 0;
+}
 
-void SetPrefix(std::string_view bytes) { Store(bytes, PrefixData, PrefixSize); }
-void SetTail(std::string_view bytes) { Store(bytes, TailData, TailSize); }
+void SetPrefix(std::string_view bytes) {
+  Store(bytes, PrefixData, PrefixSize);
+}
+void SetTail(std::string_view bytes) {
+  Store(bytes, TailData, TailSize);
+}
 
-void MarkHungUp() { IsHungUp = 1; }
-bool HungUp() { return IsHungUp != 0; }
+void MarkHungUp() {
+  IsHungUp = 1;
+}
+bool HungUp() {
+  return IsHungUp != 0;
+}
 
 void Run() {
   if (Done) return;
@@ -92,6 +102,8 @@ void RunWith(std::string_view update) {
   if (ModesFd >= 0) tcsetattr(ModesFd, TCSADRAIN, &Modes);
 }
 
-void Rearm() { Done = 0; }
+void Rearm() {
+  Done = 0;
+}
 
 }  // namespace Restore

@@ -28,7 +28,9 @@ bool Open() {
   return File != nullptr;
 }
 
-bool IsOpen() { return File != nullptr; }
+bool IsOpen() {
+  return File != nullptr;
+}
 
 std::string ScreenEntry(const ScreenModel::Screen& s, int n) {
   static constexpr char Hex[] = "0123456789abcdef";

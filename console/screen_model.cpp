@@ -29,7 +29,9 @@ void NoteScroll(Screen& s) {
 
 }  // namespace
 
-void Reset(Screen& s) { s = Screen{}; }
+void Reset(Screen& s) {
+  s = Screen{};
+}
 
 bool FullScreenWindow(const Screen& s) {
   return s.WinLeft == 0 && s.WinTop == 0 && s.WinRight == Columns - 1 && s.WinBottom == Rows - 1;
@@ -57,8 +59,12 @@ void GotoXY(Screen& s, int x, int y) {
   ++s.Version;
 }
 
-int WhereX(const Screen& s) { return s.X - s.WinLeft + 1; }
-int WhereY(const Screen& s) { return s.Y - s.WinTop + 1; }
+int WhereX(const Screen& s) {
+  return s.X - s.WinLeft + 1;
+}
+int WhereY(const Screen& s) {
+  return s.Y - s.WinTop + 1;
+}
 
 void Window(Screen& s, int x1, int y1, int x2, int y2) {
   if (x1 < 1 || y1 < 1 || x2 > Columns || y2 > Rows || x1 > x2 || y1 > y2) return;

@@ -34,8 +34,8 @@ struct Screen {
 enum class WriteEffect { Placed, PlacedAndWrapped, Return, LineFeed, BackSpace, Bell };
 
 void Reset(Screen& s);
-void ClrScr(Screen& s);   // the window, in the current attribute; cursor to its top-left
-void ClrEol(Screen& s);   // from the cursor to the window's right edge
+void ClrScr(Screen& s);  // the window, in the current attribute; cursor to its top-left
+void ClrEol(Screen& s);  // from the cursor to the window's right edge
 void GotoXY(Screen& s, int x, int y);  // 1-based, window-relative; ignored outside the window
 int WhereX(const Screen& s);
 int WhereY(const Screen& s);
@@ -44,7 +44,7 @@ WriteEffect WriteChar(Screen& s, uint8_t c);
 void Write(Screen& s, std::string_view cp866);
 void LineFeed(Screen& s);  // down one row; at the window's bottom the window scrolls up
 void ScrollUp(Screen& s);  // the window's rows up by one, a blank row at its bottom
-Console::Cell ReadCell(const Screen& s, int x, int y);   // 1-based screen coordinates
+Console::Cell ReadCell(const Screen& s, int x, int y);  // 1-based screen coordinates
 void WriteCell(Screen& s, int x, int y, Console::Cell c);
 bool FullScreenWindow(const Screen& s);
 

@@ -91,7 +91,8 @@ void Install(int wakeFd, const termios* raw) {
     if (!Ignored(sig)) Catch(sig, OnEnd, SA_RESETHAND | SA_NODEFER);
 #ifndef PROBLAB_SANITIZED
   // The sanitizers report crashes themselves.
-  for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) Catch(sig, OnEnd, SA_RESETHAND | SA_NODEFER);
+  for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+    Catch(sig, OnEnd, SA_RESETHAND | SA_NODEFER);
 #endif
   if (!Ignored(SIGTSTP)) Catch(SIGTSTP, OnStop, SA_RESTART);
   Catch(SIGWINCH, OnResize, SA_RESTART);

@@ -65,7 +65,7 @@ void UpdateTail(int cursorColumn, int cursorRow) {
     if (LineAttr >= 0 && LineAttr != 7) tail += "\x1b[0m";  // SGR: default colours
     if (LineDirty) tail += "\r\n";
   } else {
-    tail += "\x1b[0m";  // SGR: default colours
+    tail += "\x1b[0m";                   // SGR: default colours
     if (HidCursor) tail += "\x1b[?25h";  // DECTCEM: show the cursor
     // The cursor's row is in use when text stands before the cursor.
     int last = cursorColumn > 0 ? std::clamp(cursorRow, 0, Shown.Rows - 1) : cursorRow - 1;
@@ -105,7 +105,9 @@ void Start() {
   UpdateTail(0, 0);
 }
 
-bool LineMode() { return InLineMode; }
+bool LineMode() {
+  return InLineMode;
+}
 
 void TakeOver() {
   if (!InLineMode) return;
@@ -152,7 +154,9 @@ void LineWrite(ScreenModel::WriteEffect effect, uint8_t c, uint8_t attr) {
   if (Out.size() > 16384) Flush();
 }
 
-void Bell() { Out += '\a'; }
+void Bell() {
+  Out += '\a';
+}
 
 void Forget() {
   Term.X = Term.Y = -1;
@@ -160,8 +164,12 @@ void Forget() {
   Term.CursorVisible = -1;
 }
 
-void NoteResize() { ResizePending = 1; }
-void NoteContinue() { ContinuePending = 1; }
+void NoteResize() {
+  ResizePending = 1;
+}
+void NoteContinue() {
+  ContinuePending = 1;
+}
 
 namespace {
 
@@ -200,8 +208,7 @@ void Render(ScreenModel::Screen& s, bool cursorVisible) {
 
   for (int y = 0; y < rows; ++y)
     for (int x = 0; x < Wanted.Cols; ++x) Wanted.At(x, y) = s.At(x, ViewTop + y);
-  const Renderer::CursorTarget cursor{std::min(s.X, Wanted.Cols - 1), s.Y - ViewTop,
-                                      cursorVisible};
+  const Renderer::CursorTarget cursor{std::min(s.X, Wanted.Cols - 1), s.Y - ViewTop, cursorVisible};
   if (!cursorVisible) HidCursor = true;
   Renderer::Update(Shown, Wanted, hints, cursor, Term, Glyphs::Locale(), Out);
   UpdateTail(s.X, s.Y - ViewTop);
@@ -222,6 +229,8 @@ std::string FinalUpdate(ScreenModel::Screen& s, bool cursorVisible) {
   return bytes;
 }
 
-void FlushPending() { Flush(); }
+void FlushPending() {
+  Flush();
+}
 
 }  // namespace TerminalBackend

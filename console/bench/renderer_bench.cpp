@@ -68,7 +68,8 @@ void BarMove(benchmark::State& state) {
   ScreenModel::Screen s;
   FillWithText(s);
   const std::size_t least = GlyphBytes(s, 5, 11, 45) + GlyphBytes(s, 6, 11, 45) + 2 * 3 + 2 * 4 + 3;
-  Measure(state, [](ScreenModel::Screen& a) { Bar(a, 5, 7), Bar(a, 6, 112); }, least);
+  Measure(
+      state, [](ScreenModel::Screen& a) { Bar(a, 5, 7), Bar(a, 6, 112); }, least);
 }
 
 // Least for a full-screen scroll (the cursor already on the bottom row): one line feed, one
@@ -79,13 +80,14 @@ void FullScreenScroll(benchmark::State& state) {
   const std::string_view line = "Итоговая строка таблицы: 1.2345678901E+00 ═══"_cp866;
   std::size_t least = 2;
   for (char c : line) least += Glyphs::Utf8()[static_cast<uint8_t>(c)].size();
-  Measure(state,
-          [line](ScreenModel::Screen& a) {
-            ScreenModel::GotoXY(a, 1, 25);
-            ScreenModel::Write(a, "\r\n");
-            ScreenModel::Write(a, line);
-          },
-          least);
+  Measure(
+      state,
+      [line](ScreenModel::Screen& a) {
+        ScreenModel::GotoXY(a, 1, 25);
+        ScreenModel::Write(a, "\r\n");
+        ScreenModel::Write(a, line);
+      },
+      least);
 }
 
 // Least for a full redraw (a new screen of other text): every cell's glyph, one SGR, and a
@@ -95,15 +97,16 @@ void FullRedraw(benchmark::State& state) {
   FillWithText(s);
   std::size_t least = 4;
   for (int y = 1; y <= 25; ++y) least += 3 + GlyphBytes(s, y, 1, 80);
-  Measure(state,
-          [](ScreenModel::Screen& a) {
-            for (int y = 0; y < Console::Rows; ++y)
-              for (int x = 0; x < Console::Columns; ++x) {
-                Cell& c = a.At(x, y);
-                c = Cell{static_cast<uint8_t>(c.Char == 0xE0 ? 0xE1 : 0xE0), 7};
-              }
-          },
-          least);
+  Measure(
+      state,
+      [](ScreenModel::Screen& a) {
+        for (int y = 0; y < Console::Rows; ++y)
+          for (int x = 0; x < Console::Columns; ++x) {
+            Cell& c = a.At(x, y);
+            c = Cell{static_cast<uint8_t>(c.Char == 0xE0 ? 0xE1 : 0xE0), 7};
+          }
+      },
+      least);
 }
 
 BENCHMARK(BarMove);

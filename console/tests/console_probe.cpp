@@ -13,7 +13,9 @@
 
 namespace {
 
-std::string S(std::string_view s) { return std::string(s); }
+std::string S(std::string_view s) {
+  return std::string(s);
+}
 
 void Bar(int row, bool on) {
   for (int x = 6; x < 6 + 35; ++x) {
@@ -77,8 +79,9 @@ void Lines() {
 void Graphics() {
   Console::WriteLn("text");
   Console::ReadKey();
-  Console::BeginGraphics({[](std::string_view t) { std::fprintf(stderr, "hook[%.*s]", int(t.size()), t.data()); },
-                          [] { std::fprintf(stderr, "before-wait "); }});
+  Console::BeginGraphics(
+      {[](std::string_view t) { std::fprintf(stderr, "hook[%.*s]", int(t.size()), t.data()); },
+       [] { std::fprintf(stderr, "before-wait "); }});
   Console::Write("in graphics");
   Console::ReadKey();
   Console::EndGraphics();

@@ -15,8 +15,8 @@ TEST(Glyphs, LegacyCodesetOutput) {
   EXPECT_EQ(koi8[0xCD], "\xa0");  // "═"
   EXPECT_EQ(koi8[0xB0], "\x90");  // "░"
   EXPECT_EQ(koi8['A'], "A");
-  EXPECT_EQ(koi8[0xF2], "?");     // "Є" is not in KOI8-R
-  EXPECT_EQ(koi8[0x01], "?");     // nor the picture of code 1
+  EXPECT_EQ(koi8[0xF2], "?");  // "Є" is not in KOI8-R
+  EXPECT_EQ(koi8[0x01], "?");  // nor the picture of code 1
   EXPECT_EQ(Cp866::Convert("Дя═░"_cp866, "CP866", "KOI8-R"), "\xe4\xd1\xa0\x90");
   // CP866 itself passes through.
   EXPECT_EQ(Glyphs::ForCodeset("CP866")[0x84], "\x84");

@@ -82,29 +82,44 @@ TEST(KeyDecoder, KeysOfATerminal) {
       {"\x1b[Z", {0, 15}},
       {"\x1bOM", {13}},
       // UTF-8 to CP866, '?' for what CP866 lacks or what is broken.
-      {"\xd0\x94\xd1\x91", {0x84, 0xF1}},   // "Дё"
-      {"\xe2\x95\x90", {0xCD}},             // "═"
-      {"\xe2\x82\xac", {'?'}},              // "€"
-      {"\xd0" "A", {'?', 'A'}},             // a lead byte without its continuation
-      {"\x80\xbf", {'?', '?'}},             // stray continuation bytes
-      {"\xc0\x80", {'?'}},                  // an over-long form
-      {"\xd0", {'?'}},                      // cut off by the end of input
+      {"\xd0\x94\xd1\x91", {0x84, 0xF1}},  // "Дё"
+      {"\xe2\x95\x90", {0xCD}},            // "═"
+      {"\xe2\x82\xac", {'?'}},             // "€"
+      {"\xd0"
+       "A",
+       {'?', 'A'}},              // a lead byte without its continuation
+      {"\x80\xbf", {'?', '?'}},  // stray continuation bytes
+      {"\xc0\x80", {'?'}},       // an over-long form
+      {"\xd0", {'?'}},           // cut off by the end of input
       // Replies to the graphics probe and cursor reports are no keys.
-      {"\x1b[?62;4c" "a", {'a'}},
-      {"\x1b_Gi=31;OK\x1b\\" "b", {'b'}},
-      {"\x1b_Gi=31;EINVAL:bad\x07" "c", {'c'}},
-      {"\x1b[12;40R" "d", {'d'}},
-      {"\x1bP>|xterm\x1b\\" "e", {'e'}},
+      {"\x1b[?62;4c"
+       "a",
+       {'a'}},
+      {"\x1b_Gi=31;OK\x1b\\"
+       "b",
+       {'b'}},
+      {"\x1b_Gi=31;EINVAL:bad\x07"
+       "c",
+       {'c'}},
+      {"\x1b[12;40R"
+       "d",
+       {'d'}},
+      {"\x1bP>|xterm\x1b\\"
+       "e",
+       {'e'}},
       // Unknown and broken sequences are dropped whole; a stray byte starts the next key.
       {"\x1b[99~x", {'x'}},
       {"\x1b[1;\r", {13}},
       {"\x1b[12", {}},
       {"\x1bO", {}},
-      {"\x1b[1 q" "z", {'z'}},
+      {"\x1b[1 q"
+       "z",
+       {'z'}},
       {"\x1b[" + std::string(200, '1') + "A" + "k", {'k'}},
       {"\x1b[" + std::string(200, '1'), {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(DecodeAll(c.Bytes), c.Want) << testing::PrintToString(c.Bytes);
+  for (const Case& c : cases)
+    EXPECT_EQ(DecodeAll(c.Bytes), c.Want) << testing::PrintToString(c.Bytes);
 }
 
 TEST(KeyDecoder, EraseCharacterAndStreamEsc) {
@@ -160,8 +175,7 @@ TEST(KeyDecoder, LongLinesAndRandomBytes) {
       if (got[i] == 0) {
         ASSERT_LT(i + 1, got.size());
         const int scan = got[++i];
-        EXPECT_TRUE(scan == 15 || (scan >= 59 && scan <= 68) || (scan >= 71 && scan <= 83))
-            << scan;
+        EXPECT_TRUE(scan == 15 || (scan >= 59 && scan <= 68) || (scan >= 71 && scan <= 83)) << scan;
       }
     }
     EXPECT_LE(got.size(), bytes.size() * 2);

@@ -46,9 +46,8 @@ struct Session {
       for (int x = 0; x < FrameCols; ++x) {
         const Cell want = wanted.At(x, y), got = Vt.At(x, y);
         if (want.Char != got.Char || want.Attr != got.Attr) {
-          ADD_FAILURE() << "cell " << x << "," << y << ": " << int(got.Char) << "/"
-                        << int(got.Attr) << " instead of " << int(want.Char) << "/"
-                        << int(want.Attr);
+          ADD_FAILURE() << "cell " << x << "," << y << ": " << int(got.Char) << "/" << int(got.Attr)
+                        << " instead of " << int(want.Char) << "/" << int(want.Attr);
           return out;
         }
       }
@@ -84,9 +83,9 @@ TEST(Renderer, RandomChangesShowTheWantedScreen) {
       switch (pick(6)) {
         case 0:  // single cells anywhere, any byte and attribute
           for (int i = pick(20); i >= 0; --i)
-            ScreenModel::WriteCell(s, 1 + pick(80), 1 + pick(25),
-                                   Cell{static_cast<uint8_t>(1 + pick(255)),
-                                        static_cast<uint8_t>(pick(256))});
+            ScreenModel::WriteCell(
+                s, 1 + pick(80), 1 + pick(25),
+                Cell{static_cast<uint8_t>(1 + pick(255)), static_cast<uint8_t>(pick(256))});
           break;
         case 1: {  // text written in a window, wrapping and scrolling it
           const int x1 = 1 + pick(80), y1 = 1 + pick(25);
@@ -164,7 +163,8 @@ TEST(Renderer, BarMoveIsCloseToTheLeastBytes) {
   // at least 3 bytes before each row, an SGR of at least 4 bytes for each row and one move back.
   std::size_t least = 0;
   for (int y : {5, 6})
-    for (int x = 11; x < 46; ++x) least += Glyphs::Utf8()[ScreenModel::ReadCell(s, x, y).Char].size();
+    for (int x = 11; x < 46; ++x)
+      least += Glyphs::Utf8()[ScreenModel::ReadCell(s, x, y).Char].size();
   least += 2 * 3 + 2 * 4 + 3;
   EXPECT_LE(out.size(), least * 12 / 10) << out.size() << " bytes against " << least;
 }
@@ -229,12 +229,12 @@ TEST(Renderer, CheapestCursorMoves) {
     int FromX, FromY, ToX, ToY;
     const char* Bytes;
   };
-  for (const Case c : {Case{5, 3, 5, 3, ""}, Case{5, 3, 6, 3, "\x1b[C"},
-                       Case{5, 3, 4, 3, "\b"}, Case{5, 3, 0, 3, "\r"},
-                       Case{5, 3, 0, 4, "\r\n"}, Case{5, 3, 5, 7, "\x1b[4B"},
-                       Case{5, 3, 25, 3, "\x1b[20C"}, Case{70, 3, 1, 3, "\r\x1b[C"},
-                       Case{-1, -1, 6, 3, "\x1b[4;7H"}, Case{-1, -1, 0, 0, "\x1b[H"},
-                       Case{-1, 3, 2, 3, "\r\x1b[2C"}, Case{40, 20, 10, 2, "\x1b[3;11H"}}) {
+  for (const Case c :
+       {Case{5, 3, 5, 3, ""}, Case{5, 3, 6, 3, "\x1b[C"}, Case{5, 3, 4, 3, "\b"},
+        Case{5, 3, 0, 3, "\r"}, Case{5, 3, 0, 4, "\r\n"}, Case{5, 3, 5, 7, "\x1b[4B"},
+        Case{5, 3, 25, 3, "\x1b[20C"}, Case{70, 3, 1, 3, "\r\x1b[C"},
+        Case{-1, -1, 6, 3, "\x1b[4;7H"}, Case{-1, -1, 0, 0, "\x1b[H"},
+        Case{-1, 3, 2, 3, "\r\x1b[2C"}, Case{40, 20, 10, 2, "\x1b[3;11H"}}) {
     Renderer::TermState t;
     t.X = c.FromX;
     t.Y = c.FromY;

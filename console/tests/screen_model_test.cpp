@@ -35,24 +35,35 @@ struct Case {
 TEST(ScreenModel, WritesAsOnDos) {
   const std::string eighty(80, 'a');
   const std::vector<Case> cases = {
-      {"wraps after column 80", [&](Screen& s) { ScreenModel::Write(s, eighty + "b"); }, 2, 2,
+      {"wraps after column 80",
+       [&](Screen& s) { ScreenModel::Write(s, eighty + "b"); },
+       2,
+       2,
        {{1, eighty}, {2, "b"}}},
       {"the 80th character moves the cursor on at once",
-       [&](Screen& s) { ScreenModel::Write(s, eighty); }, 1, 2, {{1, eighty}, {2, ""}}},
+       [&](Screen& s) { ScreenModel::Write(s, eighty); },
+       1,
+       2,
+       {{1, eighty}, {2, ""}}},
       {"closing the 25th line scrolls by one",
-       [](Screen& s) { ScreenModel::Write(s, Lines(1, 25)); }, 1, 25,
+       [](Screen& s) { ScreenModel::Write(s, Lines(1, 25)); },
+       1,
+       25,
        {{1, "L2"}, {24, "L25"}, {25, ""}}},
       {"the bottom-right cell scrolls the screen",
        [](Screen& s) {
          ScreenModel::GotoXY(s, 80, 25);
          ScreenModel::Write(s, "X");
        },
-       1, 25, {{24, std::string(79, ' ') + "X"}, {25, ""}}},
+       1,
+       25,
+       {{24, std::string(79, ' ') + "X"}, {25, ""}}},
       {"CR returns, LF keeps the column, BS stops at the edge",
-       [](Screen& s) { ScreenModel::Write(s, "abc\rX\nY\b\b\b\b\bZ"); }, 2, 2,
+       [](Screen& s) { ScreenModel::Write(s, "abc\rX\nY\b\b\b\b\bZ"); },
+       2,
+       2,
        {{1, "Xbc"}, {2, "ZY"}}},
-      {"BEL writes nothing", [](Screen& s) { ScreenModel::Write(s, "a\ab"); }, 3, 1,
-       {{1, "ab"}}},
+      {"BEL writes nothing", [](Screen& s) { ScreenModel::Write(s, "a\ab"); }, 3, 1, {{1, "ab"}}},
       {"outside the window a move is ignored",
        [](Screen& s) {
          ScreenModel::Window(s, 10, 5, 20, 8);
@@ -62,14 +73,18 @@ TEST(ScreenModel, WritesAsOnDos) {
          ScreenModel::GotoXY(s, 0, 1);
          ScreenModel::Write(s, "x");
        },
-       13, 6, {{6, std::string(11, ' ') + "x"}}},
+       13,
+       6,
+       {{6, std::string(11, ' ') + "x"}}},
       {"a window wraps at its right edge and scrolls alone",
        [](Screen& s) {
          ScreenModel::Write(s, "top\r\n" + std::string(30, '#'));
          ScreenModel::Window(s, 10, 2, 14, 3);
          ScreenModel::Write(s, "abcdefghijklm");
        },
-       13, 3, {{1, "top"}, {2, "#########fghij" + std::string(16, '#')}, {3, "         klm"}}},
+       13,
+       3,
+       {{1, "top"}, {2, "#########fghij" + std::string(16, '#')}, {3, "         klm"}}},
       {"clearing the line end stops at the window's edge",
        [](Screen& s) {
          ScreenModel::Write(s, std::string(30, '#'));
@@ -77,14 +92,18 @@ TEST(ScreenModel, WritesAsOnDos) {
          ScreenModel::GotoXY(s, 3, 1);
          ScreenModel::ClrEol(s);
        },
-       7, 1, {{1, "######    " + std::string(20, '#')}}},
+       7,
+       1,
+       {{1, "######    " + std::string(20, '#')}}},
       {"clearing a window leaves the rest",
        [](Screen& s) {
          ScreenModel::Write(s, std::string(80, '#') + std::string(80, '#'));
          ScreenModel::Window(s, 3, 2, 4, 2);
          ScreenModel::ClrScr(s);
        },
-       3, 2, {{1, std::string(80, '#')}, {2, "##  " + std::string(76, '#')}}},
+       3,
+       2,
+       {{1, std::string(80, '#')}, {2, "##  " + std::string(76, '#')}}},
       {"an invalid window is ignored",
        [](Screen& s) {
          ScreenModel::Window(s, 5, 5, 4, 10);
@@ -92,7 +111,9 @@ TEST(ScreenModel, WritesAsOnDos) {
          ScreenModel::Window(s, 0, 1, 80, 25);
          ScreenModel::Write(s, std::string(81, 'w'));
        },
-       2, 2, {{1, std::string(80, 'w')}, {2, "w"}}},
+       2,
+       2,
+       {{1, std::string(80, 'w')}, {2, "w"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -37,9 +37,9 @@ TEST(Stream, KeysAndTheirLogEntries) {
   EXPECT_EQ(r.ExitCode, 0);
   EXPECT_EQ(r.Out, "k=97\nk=0\nk=72\nk=132\nk=13\nk=113\n");
   // One entry before every key read from the input; the scan code was already queued.
-  EXPECT_EQ(Headers(r.Log), (std::vector<std::string>{"@screen 1 1 1", "@screen 2 1 2",
-                                                      "@screen 3 1 4", "@screen 4 1 5",
-                                                      "@screen 5 1 6"}));
+  EXPECT_EQ(Headers(r.Log),
+            (std::vector<std::string>{"@screen 1 1 1", "@screen 2 1 2", "@screen 3 1 4",
+                                      "@screen 4 1 5", "@screen 5 1 6"}));
 }
 
 TEST(Stream, LineReadTranscriptWithEcho) {

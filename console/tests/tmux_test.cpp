@@ -31,7 +31,9 @@ bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
   return done();
 }
 
-std::string RTrim(std::string s) { return s.erase(s.find_last_not_of(' ') + 1); }
+std::string RTrim(std::string s) {
+  return s.erase(s.find_last_not_of(' ') + 1);
+}
 
 std::vector<std::string> Split(const std::string& text) {
   std::vector<std::string> lines;
@@ -95,7 +97,9 @@ class Terminal {
   std::string Tmux;
 };
 
-bool HaveTmux() { return std::system("tmux -V > /dev/null 2>&1") == 0; }
+bool HaveTmux() {
+  return std::system("tmux -V > /dev/null 2>&1") == 0;
+}
 
 const std::string Probe = std::string("PROBLAB_SCREEN_LOG=log '") + CONSOLE_PROBE + "' ";
 

@@ -6,11 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <map>
 
 #include "console/console.h"
 #include "console/glyphs.h"
@@ -108,14 +107,22 @@ class VtScreen {
     int fg = 7, bg = 0;
     bool bold = false, reverse = false, blink = false;
     for (int v : p) {
-      if (v == 0) fg = 7, bg = 0, bold = reverse = blink = false;
-      else if (v == 1) bold = true;
-      else if (v == 5) blink = true;
-      else if (v == 7) reverse = true;
-      else if (v >= 30 && v <= 37) fg = Dos[v - 30];
-      else if (v >= 90 && v <= 97) fg = Dos[v - 90] + 8;
-      else if (v >= 40 && v <= 47) bg = Dos[v - 40];
-      else ADD_FAILURE() << "SGR " << v;
+      if (v == 0)
+        fg = 7, bg = 0, bold = reverse = blink = false;
+      else if (v == 1)
+        bold = true;
+      else if (v == 5)
+        blink = true;
+      else if (v == 7)
+        reverse = true;
+      else if (v >= 30 && v <= 37)
+        fg = Dos[v - 30];
+      else if (v >= 90 && v <= 97)
+        fg = Dos[v - 90] + 8;
+      else if (v >= 40 && v <= 47)
+        bg = Dos[v - 40];
+      else
+        ADD_FAILURE() << "SGR " << v;
     }
     if (bold) fg |= 8;
     if (reverse) fg = 0, bg = 7;
@@ -159,10 +166,18 @@ class VtScreen {
         Y = std::min(p1, Rows) - 1;
         X = std::min(p.size() > 1 && p[1] > 0 ? p[1] : 1, Cols) - 1;
         break;
-      case 'A': Y = std::max(Y - p1, 0); break;
-      case 'B': Y = std::min(Y + p1, Rows - 1); break;
-      case 'C': X = std::min(X + p1, Cols - 1); break;
-      case 'D': X = std::max(X - p1, 0); break;
+      case 'A':
+        Y = std::max(Y - p1, 0);
+        break;
+      case 'B':
+        Y = std::min(Y + p1, Rows - 1);
+        break;
+      case 'C':
+        X = std::min(X + p1, Cols - 1);
+        break;
+      case 'D':
+        X = std::max(X - p1, 0);
+        break;
       case 'K':
         SentText = true;
         EXPECT_TRUE(p.empty());
