@@ -53,8 +53,8 @@ void Ticks(double lo, double hi, int density, Tick tick) {
 
 }  // namespace
 
-void DrawAxis(int xDensity, int yDensity, int left, int top, int right, int bottom,
-              int xAxisStyle, int yAxisStyle, bool arrows) {
+void DrawAxis(int xDensity, int yDensity, int left, int top, int right, int bottom, int xAxisStyle,
+              int yAxisStyle, bool arrows) {
   using namespace Kit;
   State& s = Kit::Kit();
   const Rect& win = WindowRect();
@@ -72,15 +72,16 @@ void DrawAxis(int xDensity, int yDensity, int left, int top, int right, int bott
   auto yPixel = [&](double v) { return box.Y2 - (v - ylo) * (box.Y2 - box.Y1) / (yhi - ylo); };
 
   int lastRight = -1000;
-  Ticks(std::min(w.X1, w.X2), std::max(w.X1, w.X2), xDensity, [&](double v, const std::string& text) {
-    const int x = ToPixel(xPixel(v));
-    Raster::Line(b, x, box.Y2, x, box.Y2 + TickLength, 0xFF, win);
-    const int width = static_cast<int>(text.size()) * LabelWidth;
-    const int labelLeft = std::clamp(x - width / 2, win.X1, win.X2 - width + 1);
-    if (labelLeft <= lastRight + LabelWidth) return;
-    DrawTextAt(labelLeft, box.Y2 + TickLength + 2, 1, text, win);
-    lastRight = labelLeft + width - 1;
-  });
+  Ticks(std::min(w.X1, w.X2), std::max(w.X1, w.X2), xDensity,
+        [&](double v, const std::string& text) {
+          const int x = ToPixel(xPixel(v));
+          Raster::Line(b, x, box.Y2, x, box.Y2 + TickLength, 0xFF, win);
+          const int width = static_cast<int>(text.size()) * LabelWidth;
+          const int labelLeft = std::clamp(x - width / 2, win.X1, win.X2 - width + 1);
+          if (labelLeft <= lastRight + LabelWidth) return;
+          DrawTextAt(labelLeft, box.Y2 + TickLength + 2, 1, text, win);
+          lastRight = labelLeft + width - 1;
+        });
   int lastTop = 1000;
   Ticks(ylo, yhi, yDensity, [&](double v, const std::string& text) {
     const int y = ToPixel(yPixel(v));
@@ -110,6 +111,8 @@ void DrawAxis(int xDensity, int yDensity, int left, int top, int right, int bott
   }
 }
 
-void ResetAxis() { Kit::Kit().AxisFlag = true; }
+void ResetAxis() {
+  Kit::Kit().AxisFlag = true;
+}
 
 }  // namespace GraphKit

@@ -11,10 +11,12 @@ Bitmap Resample(const Bitmap& src, int width, int height) {
   Bitmap out(width, height);
   for (int y = 0; y < height; ++y) {
     const int y0 = static_cast<int>(static_cast<long>(y) * src.Height / height);
-    const int y1 = std::max(y0 + 1, static_cast<int>(static_cast<long>(y + 1) * src.Height / height));
+    const int y1 =
+        std::max(y0 + 1, static_cast<int>(static_cast<long>(y + 1) * src.Height / height));
     for (int x = 0; x < width; ++x) {
       const int x0 = static_cast<int>(static_cast<long>(x) * src.Width / width);
-      const int x1 = std::max(x0 + 1, static_cast<int>(static_cast<long>(x + 1) * src.Width / width));
+      const int x1 =
+          std::max(x0 + 1, static_cast<int>(static_cast<long>(x + 1) * src.Width / width));
       bool on = false;
       for (int sy = y0; sy < y1 && !on; ++sy)
         for (int sx = x0; sx < x1 && !on; ++sx) on = src.Get(sx, sy);
@@ -41,8 +43,8 @@ void AppendRun(std::string& out, char c, int n) {
 std::string Sixel(const Bitmap& b) {
   // DCS P1=0 (aspect from the raster attributes), P2=1 (unlit pixels stay transparent) q;
   // raster attributes 1:1 and the size; colour register 0 as white in RGB percent.
-  std::string out = "\x1bP0;1;0q\"1;1;" + std::to_string(b.Width) + ";" +
-                    std::to_string(b.Height) + "#0;2;100;100;100";
+  std::string out = "\x1bP0;1;0q\"1;1;" + std::to_string(b.Width) + ";" + std::to_string(b.Height) +
+                    "#0;2;100;100;100";
   for (int top = 0; top < b.Height; top += 6) {
     if (top > 0) out += '-';  // next band
     // The band's sixels up to the last lit one: no trailing empty run.
@@ -77,8 +79,7 @@ std::string Base64(std::string_view data, size_t from, size_t count) {
   for (size_t i = from; i < from + count; i += 3) {
     const size_t n = std::min<size_t>(3, from + count - i);
     uint32_t v = 0;
-    for (size_t k = 0; k < 3; ++k)
-      v = (v << 8) | (k < n ? static_cast<uint8_t>(data[i + k]) : 0);
+    for (size_t k = 0; k < 3; ++k) v = (v << 8) | (k < n ? static_cast<uint8_t>(data[i + k]) : 0);
     for (size_t k = 0; k < 4; ++k) out += k <= n ? Digits[(v >> (18 - 6 * k)) & 63] : '=';
   }
   return out;
@@ -144,8 +145,7 @@ std::string Braille(const Picture& p, int cols, int rows) {
     const int row = py * rows / p.Pixels.Height;
     if (row < 0 || row >= rows) return;
     const int len = static_cast<int>(std::min<size_t>(text.size(), cols));
-    const int col0 =
-        std::clamp(px * cols / p.Pixels.Width + static_cast<int>(from), 0, cols - len);
+    const int col0 = std::clamp(px * cols / p.Pixels.Width + static_cast<int>(from), 0, cols - len);
     for (int i = 0; i < len; ++i)
       chars[static_cast<size_t>(row) * cols + col0 + i] = static_cast<uint8_t>(text[i]);
   };

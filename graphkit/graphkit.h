@@ -58,8 +58,8 @@ void DefineHeader(int n, std::string_view text);
 // not used), and the lines y = 0 (xAxisStyle) and x = 0 (yAxisStyle) in those line styles
 // when the style is not negative and the line falls inside, with arrow heads when arrows is
 // set. Sets the axis flag: the next DrawPolygon or DrawHistogram draws inside the axes.
-void DrawAxis(int xDensity, int yDensity, int left, int top, int right, int bottom,
-              int xAxisStyle, int yAxisStyle, bool arrows);
+void DrawAxis(int xDensity, int yDensity, int left, int top, int right, int bottom, int xAxisStyle,
+              int yAxisStyle, bool arrows);
 // Sets the axis flag again (DrawPolygon and DrawHistogram clear it after use), so that the
 // next one draws inside the last axes too.
 void ResetAxis();

@@ -32,22 +32,30 @@ void Reset() {
 
 std::string_view ErrorText(int error) {
   switch (error) {
-    case ErrWindowNumber: return "window number outside 1..16";
-    case ErrWindowCorners: return "window outside the screen";
-    case ErrWorldNumber: return "world number outside 1..16";
-    case ErrWorldCorners: return "world corners must differ in x and in y";
-    case ErrTooFewPoints: return "fewer than 2 points to fit a world to";
-    case ErrPointIndex: return "point index outside 1..100";
-    default: return "unknown graphics error";
+    case ErrWindowNumber:
+      return "window number outside 1..16";
+    case ErrWindowCorners:
+      return "window outside the screen";
+    case ErrWorldNumber:
+      return "world number outside 1..16";
+    case ErrWorldCorners:
+      return "world corners must differ in x and in y";
+    case ErrTooFewPoints:
+      return "fewer than 2 points to fit a world to";
+    case ErrPointIndex:
+      return "point index outside 1..100";
+    default:
+      return "unknown graphics error";
   }
 }
 
 std::string ErrorReport(int error, int procedure) {
-  return "Graphics error #" + std::to_string(error) + " in procedure #" +
-         std::to_string(procedure);
+  return "Graphics error #" + std::to_string(error) + " in procedure #" + std::to_string(procedure);
 }
 
-void SetHost(Host host) { Installed = host; }
+void SetHost(Host host) {
+  Installed = host;
+}
 
 void WriteConsole(std::string_view cp866) {
   if (Installed.Write != nullptr)
@@ -62,7 +70,9 @@ void Fail(int error, int procedure) {
   std::exit(1);
 }
 
-const Raster::Rect& WindowRect() { return Kit().Windows[Kit().CurrentWindow]; }
+const Raster::Rect& WindowRect() {
+  return Kit().Windows[Kit().CurrentWindow];
+}
 
 double MapX(Real x, const Raster::Rect& area) {
   const World& w = Kit().Worlds[Kit().CurrentWorld];
@@ -137,7 +147,9 @@ void ForgetTextIn(const Raster::Rect& area) {
 
 using namespace Kit;
 
-void ClearScreen() { Screen().Clear(); }
+void ClearScreen() {
+  Screen().Clear();
+}
 
 void DefineWindow(int n, int column1, int row1, int column2, int row2) {
   if (n < 1 || n > MaxWindows) Fail(ErrWindowNumber, ProcDefineWindow);
@@ -179,15 +191,21 @@ void DrawBorder() {
   DrawTextAt(x, r.Y1 + 1, 2, header, inside);
 }
 
-void SetHeaderOn() { Kit::Kit().HeadersOn = true; }
-void SetHeaderOff() { Kit::Kit().HeadersOn = false; }
+void SetHeaderOn() {
+  Kit::Kit().HeadersOn = true;
+}
+void SetHeaderOff() {
+  Kit::Kit().HeadersOn = false;
+}
 
 void DefineHeader(int n, std::string_view text) {
   if (n < 1 || n > MaxWindows) Fail(ErrWindowNumber, ProcDefineHeader);
   Kit::Kit().Headers[n] = std::string(text);
 }
 
-void SetLineStyle(int n) { Kit::Kit().Pattern = StylePattern(n); }
+void SetLineStyle(int n) {
+  Kit::Kit().Pattern = StylePattern(n);
+}
 
 void DrawLine(Real x1, Real y1, Real x2, Real y2) {
   const Raster::Rect& area = WindowRect();

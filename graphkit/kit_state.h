@@ -67,8 +67,8 @@ struct State {
   bool HeadersOn = false;
   bool AxisFlag = false;
   Raster::Rect AxisBox = Raster::WholeScreen;  // the area inside the last axes
-  int CursorColumn = 1;  // 1..80
-  int CursorRow = 1;     // 1..25
+  int CursorColumn = 1;                        // 1..80
+  int CursorRow = 1;                           // 1..25
 };
 State& Kit();
 // The state of a fresh InitGraphic; the screen is cleared too.

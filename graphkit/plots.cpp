@@ -92,8 +92,12 @@ void DrawHistogram(const PlotArray& points, int count, bool hatching, int hatchS
   yhi = std::max<Real>(0, yhi);
   yhi += (yhi - ylo) * 0.1;  // head room above the tallest bar
   if (!(yhi > ylo) || !std::isfinite(yhi - ylo)) yhi = ylo + 1;
-  auto xPixel = [&](Real v) { return ToPixel(area.X1 + (v - left) * (area.X2 - area.X1) / (right - left)); };
-  auto yPixel = [&](Real v) { return ToPixel(area.Y2 - (v - ylo) * (area.Y2 - area.Y1) / (yhi - ylo)); };
+  auto xPixel = [&](Real v) {
+    return ToPixel(area.X1 + (v - left) * (area.X2 - area.X1) / (right - left));
+  };
+  auto yPixel = [&](Real v) {
+    return ToPixel(area.Y2 - (v - ylo) * (area.Y2 - area.Y1) / (yhi - ylo));
+  };
   Bitmap& b = Screen().Pixels;
   const uint8_t pattern = Kit::Kit().Pattern;
   for (int i = 1; i <= last; ++i) {

@@ -45,7 +45,9 @@ std::optional<Setting> ParseSetting(const char* value) {
   return std::nullopt;
 }
 
-bool ProbeReplyComplete(std::string_view reply) { return DeviceAttributes(reply).has_value(); }
+bool ProbeReplyComplete(std::string_view reply) {
+  return DeviceAttributes(reply).has_value();
+}
 
 Mode ModeFromReply(std::string_view reply) {
   if (reply.find("\x1b_Gi=31;OK") != std::string_view::npos) return Mode::Kitty;
@@ -64,7 +66,9 @@ bool SkipProbe(std::string_view term, bool insideScreen) {
   return std::find(std::begin(Echoing), std::end(Echoing), term) != std::end(Echoing);
 }
 
-int ProbeTimeoutMs(bool overSsh) { return overSsh ? 2500 : 1000; }
+int ProbeTimeoutMs(bool overSsh) {
+  return overSsh ? 2500 : 1000;
+}
 
 Mode ProbeScripted(const std::vector<Arrival>& arrivals, int timeoutMs) {
   std::string reply;
@@ -84,7 +88,8 @@ std::string EnterBytes(Mode m) {
 std::string LeaveBytes(Mode m) {
   if (m == Mode::None) return {};
   std::string out = m == Mode::Kitty ? Encode::KittyDelete(KittyImage) : std::string();
-  return out + "\x1b[0m\x1b[2J\x1b[?1049l\x1b[?25h";  // SGR 0, ED 2, alternate screen off, cursor on
+  return out +
+         "\x1b[0m\x1b[2J\x1b[?1049l\x1b[?25h";  // SGR 0, ED 2, alternate screen off, cursor on
 }
 
 std::string FrameBytes(Mode m, const Picture& p, const Geometry& g, std::string_view notice) {
@@ -95,7 +100,9 @@ std::string FrameBytes(Mode m, const Picture& p, const Geometry& g, std::string_
       int cols, rows;
       Encode::BrailleSize(g.Columns, g.Rows - (notice.empty() ? 0 : 1), cols, rows);
       std::string out = "\x1b[0m\x1b[2J" + Encode::Braille(p, cols, rows);  // SGR 0, ED 2
-      if (!notice.empty()) out += "\x1b[" + std::to_string(g.Rows) + ";1H" + std::string(notice);
+      if (!notice.empty())  // cut short of the last column, so that the screen never scrolls
+        out += "\x1b[" + std::to_string(g.Rows) + ";1H" +
+               std::string(notice.substr(0, static_cast<size_t>(std::max(0, g.Columns - 1))));
       return out;
     }
     case Mode::Sixel:
@@ -108,7 +115,8 @@ std::string FrameBytes(Mode m, const Picture& p, const Geometry& g, std::string_
       // Black behind the picture (SGR 40, ED 2), then the image at the top-left (CUP).
       std::string out = "\x1b[0;40m\x1b[2J\x1b[H";
       if (m == Mode::Sixel) return out + Encode::Sixel(image);
-      return Encode::KittyDelete(KittyImage) + out + Encode::KittyShow(EncodePng(image), KittyImage);
+      return Encode::KittyDelete(KittyImage) + out +
+             Encode::KittyShow(EncodePng(image), KittyImage);
     }
   }
   return {};

@@ -14,11 +14,13 @@ namespace {
 // line keeps its direction closely enough for the pixels that fall on the screen.
 constexpr double Guard = 1.0e6;
 
-bool PatternBit(uint8_t pattern, long step) { return (pattern >> (7 - (step & 7))) & 1; }
+bool PatternBit(uint8_t pattern, long step) {
+  return (pattern >> (7 - (step & 7))) & 1;
+}
 
 // Liang-Barsky: narrows [t0, t1] to the part of the segment inside the box.
-bool ClipSegment(double x1, double y1, double dx, double dy, double xmin, double ymin,
-                 double xmax, double ymax, double& t0, double& t1) {
+bool ClipSegment(double x1, double y1, double dx, double dy, double xmin, double ymin, double xmax,
+                 double ymax, double& t0, double& t1) {
   const double p[4] = {-dx, dx, -dy, dy};
   const double q[4] = {x1 - xmin, xmax - x1, y1 - ymin, ymax - y1};
   for (int i = 0; i < 4; ++i) {
@@ -46,16 +48,15 @@ void Point(Bitmap& b, int x, int y, const Rect& clip) {
 
 void Line(Bitmap& b, double x1, double y1, double x2, double y2, uint8_t pattern,
           const Rect& clip) {
-  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
-    return;
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
   x1 = std::round(std::clamp(x1, -Guard, Guard));
   y1 = std::round(std::clamp(y1, -Guard, Guard));
   x2 = std::round(std::clamp(x2, -Guard, Guard));
   y2 = std::round(std::clamp(y2, -Guard, Guard));
   const double dx = x2 - x1, dy = y2 - y1;
   double t0 = 0, t1 = 1;
-  if (!ClipSegment(x1, y1, dx, dy, clip.X1 - 0.5, clip.Y1 - 0.5, clip.X2 + 0.5, clip.Y2 + 0.5,
-                   t0, t1))
+  if (!ClipSegment(x1, y1, dx, dy, clip.X1 - 0.5, clip.Y1 - 0.5, clip.X2 + 0.5, clip.Y2 + 0.5, t0,
+                   t1))
     return;
   const long length = std::lround(std::max(std::fabs(dx), std::fabs(dy)));
   // Walk the whole line's steps from the first visible one, so the pattern keeps its phase.
@@ -100,8 +101,12 @@ void Hatch(Bitmap& b, Rect box, int spacing, bool rising, uint8_t pattern, const
   }
 }
 
-int SymbolWidth(int scale) { return 4 * std::max(1, scale) + 1; }
-int SymbolHeight(int scale) { return 2 * std::max(1, scale) + 1; }
+int SymbolWidth(int scale) {
+  return 4 * std::max(1, scale) + 1;
+}
+int SymbolHeight(int scale) {
+  return 2 * std::max(1, scale) + 1;
+}
 
 void Symbol(Bitmap& b, int x, int y, int code, int scale, const Rect& clip) {
   const int a = 2 * std::max(1, scale), h = std::max(1, scale);
@@ -146,8 +151,8 @@ void Symbol(Bitmap& b, int x, int y, int code, int scale, const Rect& clip) {
       const double pi = 3.14159265358979323846;
       for (int i = 0; i < 16; ++i) {
         const double u = 2 * pi * i / 16, v = 2 * pi * (i + 1) / 16;
-        Line(b, x + a * std::cos(u), y + h * std::sin(u), x + a * std::cos(v),
-             y + h * std::sin(v), 0xFF, clip);
+        Line(b, x + a * std::cos(u), y + h * std::sin(u), x + a * std::cos(v), y + h * std::sin(v),
+             0xFF, clip);
       }
       break;
     }
@@ -156,16 +161,20 @@ void Symbol(Bitmap& b, int x, int y, int code, int scale, const Rect& clip) {
   }
 }
 
-int FontWidth(Font f) { return f == Font::Small4x6 ? 4 : 8; }
-int FontHeight(Font f) { return f == Font::Small4x6 ? 6 : 8; }
+int FontWidth(Font f) {
+  return f == Font::Small4x6 ? 4 : 8;
+}
+int FontHeight(Font f) {
+  return f == Font::Small4x6 ? 6 : 8;
+}
 
 void Glyph(Bitmap& b, int x, int y, uint8_t code, Font f, int enlarge, bool opaque,
            const Rect& clip) {
   enlarge = std::max(1, enlarge);
   const int w = FontWidth(f), h = FontHeight(f);
   for (int row = 0; row < h; ++row) {
-    const uint8_t bits = f == Font::Small4x6 ? Fonts::Glyphs4x6[code][row]
-                                              : Fonts::Glyphs8x8[code][row];
+    const uint8_t bits =
+        f == Font::Small4x6 ? Fonts::Glyphs4x6[code][row] : Fonts::Glyphs8x8[code][row];
     for (int col = 0; col < w; ++col) {
       const bool on = (bits >> (7 - col)) & 1;
       if (!on && !opaque) continue;

@@ -19,8 +19,7 @@ void Point(Bitmap& b, int x, int y, const Rect& clip);
 // A line between two points in pixel coordinates (rounded to the nearest pixel), both ends
 // drawn. The 8-bit pattern is laid along the line from its first end, bit 7 first; the part
 // outside clip is cut off without shifting the pattern. Non-finite coordinates draw nothing.
-void Line(Bitmap& b, double x1, double y1, double x2, double y2, uint8_t pattern,
-          const Rect& clip);
+void Line(Bitmap& b, double x1, double y1, double x2, double y2, uint8_t pattern, const Rect& clip);
 void Fill(Bitmap& b, Rect box, const Rect& clip, bool on = true);
 void Outline(Bitmap& b, Rect box, uint8_t pattern, const Rect& clip);
 // Diagonal lines across box every `spacing` pixels: rising ("/", x + y constant) or falling

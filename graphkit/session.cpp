@@ -21,7 +21,7 @@ using Present::Mode;
 struct Session {
   bool Chosen = false;
   Mode Presenter = Mode::None;
-  std::string Notice;   // a bad PROBLAB_GRAPHICS value, told on the picture
+  std::string Notice;    // a bad PROBLAB_GRAPHICS value, told on the picture
   bool Entered = false;  // the alternate screen is on
   std::string LastFrame;
   bool PixelSizeAsked = false;
@@ -77,17 +77,22 @@ Mode ChoosePresenter() {
   const bool terminal = isatty(STDOUT_FILENO) != 0;
   if (!setting) {
     s.Notice = std::string("PROBLAB_GRAPHICS=") + value +
-               " is not auto, sixel, kitty, text or none: the picture is shown as text";
+               ": not auto, sixel, kitty, text or none; shown as text";
     if (!terminal) std::fprintf(stderr, "%s\n", s.Notice.c_str());
     setting = Present::Setting::Text;
   }
   if (!terminal) return Mode::None;
   switch (*setting) {
-    case Present::Setting::None: return Mode::None;
-    case Present::Setting::Text: return Mode::Text;
-    case Present::Setting::Sixel: return Mode::Sixel;
-    case Present::Setting::Kitty: return Mode::Kitty;
-    case Present::Setting::Auto: break;
+    case Present::Setting::None:
+      return Mode::None;
+    case Present::Setting::Text:
+      return Mode::Text;
+    case Present::Setting::Sixel:
+      return Mode::Sixel;
+    case Present::Setting::Kitty:
+      return Mode::Kitty;
+    case Present::Setting::Auto:
+      break;
   }
   const char* term = std::getenv("TERM");
   if (!Console::Terminal::Owned() ||
@@ -158,7 +163,9 @@ void ErrorStop(int error, int procedure) {
   RunTime::Halt(1);
 }
 
-void ConsoleWrite(std::string_view cp866) { Console::Write(cp866); }
+void ConsoleWrite(std::string_view cp866) {
+  Console::Write(cp866);
+}
 
 }  // namespace
 

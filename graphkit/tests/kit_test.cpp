@@ -13,7 +13,9 @@
 namespace GraphKit {
 namespace {
 
-const Bitmap& Pixels() { return Screen().Pixels; }
+const Bitmap& Pixels() {
+  return Screen().Pixels;
+}
 
 // The pixels of row y from x0 to x1 as '1' and '0'.
 std::string Row(int y, int x0, int x1) {
@@ -28,7 +30,9 @@ int LitCount(const Raster::Rect& r) {
     for (int x = r.X1; x <= r.X2; ++x) n += Pixels().Get(x, y);
   return n;
 }
-int LitTotal() { return LitCount(Raster::WholeScreen); }
+int LitTotal() {
+  return LitCount(Raster::WholeScreen);
+}
 
 class KitTest : public ::testing::Test {
  protected:
@@ -41,9 +45,9 @@ TEST_F(KitTest, LineStylesLayTheirPatternFromTheFirstEnd) {
     int Style;
     const char* Pixels;  // 16 pixels: the pattern twice, bit 7 first
   };
-  const Case cases[] = {{0, "1111111111111111"}, {1, "1000100010001000"},
-                        {2, "1111100011111000"}, {3, "1110010011100100"},
-                        {4, "1110111011101110"}, {0x1A5, "1010010110100101"},
+  const Case cases[] = {{0, "1111111111111111"},   {1, "1000100010001000"},
+                        {2, "1111100011111000"},   {3, "1110010011100100"},
+                        {4, "1110111011101110"},   {0x1A5, "1010010110100101"},
                         {-256, "0000000000000000"}};
   for (const Case& c : cases) {
     Kit::Reset();
@@ -78,9 +82,9 @@ TEST_F(KitTest, LinesAndPointsAreClippedToTheWindowWithoutShiftingThePattern) {
   std::string expected;
   for (int x = 80; x <= 159; ++x) expected += (x + 79) % 4 == 0 ? '1' : '0';
   EXPECT_EQ(Row(75, 80, 159), expected);
-  DrawPoint(1.5, 0.5);   // outside
-  DrawPoint(-0.01, 0);   // outside
-  DrawPoint(1, 1);       // the lower-right corner
+  DrawPoint(1.5, 0.5);  // outside
+  DrawPoint(-0.01, 0);  // outside
+  DrawPoint(1, 1);      // the lower-right corner
   EXPECT_TRUE(Pixels().Get(159, 99));
   EXPECT_EQ(LitTotal(), LitCount({80, 50, 159, 99}));
   // A line far outside, and one with coordinates that are not numbers, draw nothing.
@@ -129,8 +133,8 @@ void ExpectGlyph(int x, int y, uint8_t code, bool small, int enlarge) {
   const int w = small ? 4 : 8, h = small ? 6 : 8;
   for (int row = 0; row < h * enlarge; ++row)
     for (int col = 0; col < w * enlarge; ++col) {
-      const uint8_t bits = small ? Fonts::Glyphs4x6[code][row / enlarge]
-                                 : Fonts::Glyphs8x8[code][row / enlarge];
+      const uint8_t bits =
+          small ? Fonts::Glyphs4x6[code][row / enlarge] : Fonts::Glyphs8x8[code][row / enlarge];
       ASSERT_EQ(Pixels().Get(x + col, y + row), ((bits >> (7 - col / enlarge)) & 1) != 0)
           << "code " << int(code) << " at " << col << "," << row;
     }
@@ -153,7 +157,9 @@ TEST_F(KitTest, TextAtAPixelPositionInEachScale) {
 
 TEST_F(KitTest, EscapeSequenceDrawsASymbolInPlaceOfTheText) {
   // Escape, code 3 (square) at scale 1: 5 x 3 pixels centred in a cell of 7 x 6 (4x6 font).
-  DrawText(100, 50, 1, "\x1b" "3@1x");
+  DrawText(100, 50, 1,
+           "\x1b"
+           "3@1x");
   EXPECT_EQ(Row(51, 100, 106), "0111110");
   EXPECT_EQ(Row(52, 100, 106), "0100010");
   EXPECT_EQ(Row(53, 100, 106), "0111110");
@@ -163,7 +169,9 @@ TEST_F(KitTest, EscapeSequenceDrawsASymbolInPlaceOfTheText) {
   EXPECT_EQ(Screen().Runs[0].X, 107);
   // Without "@" the symbol takes the text's scale.
   Kit::Reset();
-  DrawText(0, 0, 2, "\x1b" "1");
+  DrawText(0, 0, 2,
+           "\x1b"
+           "1");
   EXPECT_EQ(LitTotal(), 9 + 5 - 1);  // plus of scale 2: 9 across, 5 down
 }
 

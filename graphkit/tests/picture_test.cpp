@@ -51,7 +51,8 @@ TEST(Pictures, MatchTheImagesKept) {
         ReadPngFile(std::string(PROBLAB_SOURCE_DIR) + "/graphkit/tests/data/" + c.File);
     ASSERT_EQ(expected.Width, 640) << c.File;
     if (!(expected == Screen().Pixels)) {
-      const auto actual = std::filesystem::temp_directory_path() / (std::string("actual-") + c.File);
+      const auto actual =
+          std::filesystem::temp_directory_path() / (std::string("actual-") + c.File);
       SavePng(Screen().Pixels, actual.string());
       ADD_FAILURE() << c.File << " differs; this run drew " << actual.string();
     }

@@ -1,8 +1,9 @@
 // The presenters' bytes: sixel decoded back, the kitty sequence, the braille picture, the
 // probe over scripted replies, and PNG images read back with libpng.
+#include "graphkit/presenter.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,7 +15,6 @@
 #include "graphkit/graphkit.h"
 #include "graphkit/kit_state.h"
 #include "graphkit/png_image.h"
-#include "graphkit/presenter.h"
 #include "graphkit/tests/sample_pictures.h"
 
 namespace GraphKit {
@@ -173,8 +173,9 @@ Bitmap ReadPng(const std::string& data, int& depth, int& colourType) {
 TEST(Png, SavedOneBitWhiteOnBlackAndReadBack) {
   Kit::Reset();
   Samples::ApproximationPlot();
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("graphkit-png-" + std::to_string(getpid()) + ".png")).string();
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("graphkit-png-" + std::to_string(getpid()) + ".png"))
+                               .string();
   ASSERT_TRUE(SavePng(Screen().Pixels, path));
   std::string data;
   if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
@@ -201,10 +202,10 @@ TEST(Kitty, FrameShowsThePictureAt4To3InTheTerminalsPixels) {
     int PixelWidth, PixelHeight, Width, Height;
   };
   // 25 rows: one row is kept free below the image.
-  for (const Case c : {Case{1000, 1000, 640, 480}, Case{400, 500, 400, 300},
-                       Case{2000, 250, 320, 240}}) {
-    const std::string frame = Present::FrameBytes(
-        Present::Mode::Kitty, Screen(), {80, 25, c.PixelWidth, c.PixelHeight});
+  for (const Case c :
+       {Case{1000, 1000, 640, 480}, Case{400, 500, 400, 300}, Case{2000, 250, 320, 240}}) {
+    const std::string frame =
+        Present::FrameBytes(Present::Mode::Kitty, Screen(), {80, 25, c.PixelWidth, c.PixelHeight});
     std::string png;
     for (size_t at = frame.find("\x1b_Ga=T"); at != std::string::npos;
          at = frame.find("\x1b_G", at + 1)) {
@@ -247,10 +248,12 @@ TEST(Braille, DotsOfEachPositionAndOnePixelLinesSurvive) {
 TEST(Braille, TextIsWrittenAsCharactersAtItsCells) {
   Kit::Reset();
   DrawLine(0, 100, 639, 100);
-  DrawText(320, 96, 1, "AB C");   // over the line
-  DrawText(630, 0, 1, "EDGE");    // would run off the right: moved left
+  DrawText(320, 96, 1, "AB C");  // over the line
+  DrawText(630, 0, 1, "EDGE");   // would run off the right: moved left
   GotoXY(1, 25);
-  Kit::WriteAtCursor("\x8b" "ok");  // standard output, Cyrillic El
+  Kit::WriteAtCursor(
+      "\x8b"
+      "ok");  // standard output, Cyrillic El
   const std::string out = Encode::Braille(Screen(), 64, 25);
   auto row = [&](int r) {
     const std::string cup = "\x1b[" + std::to_string(r) + ";1H";
@@ -287,7 +290,8 @@ TEST(Probe, ChoosesFromTheScriptedReplies) {
       {"a late reply", {{1500, kittyOk + "\x1b[?62;4c"}}, Mode::Text},
       {"the kitty reply after the time-out", {{900, "\x1b[?62c"}, {1200, kittyOk}}, Mode::Text},
   };
-  for (const Case& c : cases) EXPECT_EQ(Present::ProbeScripted(c.Replies, 1000), c.Expected) << c.Name;
+  for (const Case& c : cases)
+    EXPECT_EQ(Present::ProbeScripted(c.Replies, 1000), c.Expected) << c.Name;
   EXPECT_EQ(Present::ProbeRequest.substr(Present::ProbeRequest.size() - 3), "\x1b[c");  // DA1 last
   EXPECT_GT(Present::ProbeTimeoutMs(true), Present::ProbeTimeoutMs(false));
   EXPECT_LE(Present::ProbeTimeoutMs(false), 1000);
@@ -299,13 +303,14 @@ TEST(Probe, TerminalsThatGetTextWithoutAQuery) {
     bool InsideScreen;
     bool Skip;
   };
-  const Case cases[] = {{"linux", false, true},          {"dumb", false, true},
-                        {"screen", false, true},         {"screen.xterm-256color", false, true},
-                        {"eterm-color", false, true},    {"", false, true},
-                        {"xterm-256color", true, true},  {"xterm-256color", false, false},
-                        {"xterm-kitty", false, false},   {"tmux-256color", false, false}};
+  const Case cases[] = {{"linux", false, true},         {"dumb", false, true},
+                        {"screen", false, true},        {"screen.xterm-256color", false, true},
+                        {"eterm-color", false, true},   {"", false, true},
+                        {"xterm-256color", true, true}, {"xterm-256color", false, false},
+                        {"xterm-kitty", false, false},  {"tmux-256color", false, false}};
   for (const Case& c : cases)
-    EXPECT_EQ(Present::SkipProbe(c.Term, c.InsideScreen), c.Skip) << c.Term << " " << c.InsideScreen;
+    EXPECT_EQ(Present::SkipProbe(c.Term, c.InsideScreen), c.Skip)
+        << c.Term << " " << c.InsideScreen;
 }
 
 TEST(Presenter, SettingsOfTheVariable) {
@@ -325,8 +330,7 @@ TEST(Presenter, PixelFramesUseTheAlternateScreenAndNeverScroll) {
   Kit::Reset();
   DrawLine(0, 199, 639, 199);
   // 80 x 24 cells of 8 x 16: 384 pixels high, one row (16) kept free: 368 -> 490 x 368.
-  const std::string frame =
-      Present::FrameBytes(Present::Mode::Sixel, Screen(), {80, 24, 640, 384});
+  const std::string frame = Present::FrameBytes(Present::Mode::Sixel, Screen(), {80, 24, 640, 384});
   EXPECT_NE(frame.find("\"1;1;490;368"), std::string::npos);
   EXPECT_EQ(Present::EnterBytes(Present::Mode::Sixel).find("\x1b[?1049h"), 0u);
   EXPECT_NE(Present::LeaveBytes(Present::Mode::Text).find("\x1b[?1049l"), std::string::npos);

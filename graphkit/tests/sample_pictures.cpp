@@ -61,9 +61,15 @@ void ApproximationPlot() {
   DrawPolygon(curve2, 2, -20, 2, 4, 0);
   SelectWorld(1);
   SelectWindow(1);
-  DrawTextW(730, 400, 1, "\x1b" "7@2   The data points");
-  DrawTextW(730, 500, 1, "\x1b" "5@3  The first polynom");
-  DrawTextW(730, 600, 1, "\x1b" "2@4  The second polynom");
+  DrawTextW(730, 400, 1,
+            "\x1b"
+            "7@2   The data points");
+  DrawTextW(730, 500, 1,
+            "\x1b"
+            "5@3  The first polynom");
+  DrawTextW(730, 600, 1,
+            "\x1b"
+            "2@4  The second polynom");
   DrawTextW(250, 900, 2, "Press any key to continue.");
 }
 
@@ -80,7 +86,8 @@ Binned SampleOfWork5(int n) {
   std::sort(s.X.begin() + 1, s.X.end());
   s.H = (s.X[n] - s.X[1]) / 10;
   for (int j = 1; j <= 11; ++j) s.B[j] = s.X[1] + (j - 1) * s.H;
-  for (int i = 1; i <= n; ++i) ++s.Counts[std::min(10, static_cast<int>((s.X[i] - s.X[1]) / s.H) + 1)];
+  for (int i = 1; i <= n; ++i)
+    ++s.Counts[std::min(10, static_cast<int>((s.X[i] - s.X[1]) / s.H) + 1)];
   return s;
 }
 
