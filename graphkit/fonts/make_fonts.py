@@ -205,7 +205,7 @@ def block_cell(u, w, h):
     return out
 
 
-def font(pcf, w, h, x_offset, table, special):
+def font(pcf, w, h, x_offset, table, drawn_here):
     glyphs = []
     missing = []
     for code in range(256):
@@ -213,10 +213,10 @@ def font(pcf, w, h, x_offset, table, special):
         if code < 32 or code == 0x7F or u == 0x00A0:
             glyphs.append([[0] * w for _ in range(h)])
             continue
-        if special and u in BOX:
+        if drawn_here and u in BOX:
             glyphs.append(box_cell(*BOX[u], w, h))
             continue
-        if special and u in (0x2591, 0x2592, 0x2593, 0x2588, 0x2584, 0x2580, 0x258C, 0x2590):
+        if drawn_here and u in (0x2591, 0x2592, 0x2593, 0x2588, 0x2584, 0x2580, 0x258C, 0x2590):
             glyphs.append(block_cell(u, w, h))
             continue
         g = pcf.cell(u, w, h, x_offset)
