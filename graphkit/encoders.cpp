@@ -41,7 +41,7 @@ void AppendRun(std::string& out, char c, int n) {
 }  // namespace
 
 std::string Sixel(const Bitmap& b) {
-  // DCS P1=0 (aspect from the raster attributes), P2=1 (unlit pixels stay transparent) q;
+  // DCS P1=0 (pixel ratio from the raster attributes), P2=1 (unlit pixels stay transparent) q;
   // raster attributes 1:1 and the size; colour register 0 as white in RGB percent.
   std::string out = "\x1bP0;1;0q\"1;1;" + std::to_string(b.Width) + ";" + std::to_string(b.Height) +
                     "#0;2;100;100;100";
