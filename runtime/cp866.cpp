@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 #include <langinfo.h>
+#include <strings.h>
 
 #include <cerrno>
 #include <clocale>
@@ -56,6 +57,7 @@ static bool IsUtf8(const std::string& cs) {
 }
 
 std::string Convert(std::string_view text, const char* from, const char* to) {
+  const bool fromUtf8 = strcasecmp(from, "UTF-8") == 0 || strcasecmp(from, "UTF8") == 0;
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(text);
   std::string out;
@@ -69,10 +71,17 @@ std::string Convert(std::string_view text, const char* from, const char* to) {
     const size_t r = iconv(cd, &src, &left, &dst, &room);
     out.append(buf, dst - buf);
     if (r == static_cast<size_t>(-1) && errno != E2BIG) {
-      // A character the target lacks, or a broken sequence: one '?' and go on.
+      // A character the target lacks, or a broken sequence: one '?' for the whole character.
+      std::size_t skip = 1;
+      if (fromUtf8) {
+        const std::string_view rest(src, left);
+        std::size_t i = 0;
+        DecodeUtf8(rest, i);
+        skip = i;
+      }
       out += '?';
-      ++src;
-      --left;
+      src += skip;
+      left -= skip;
     }
   }
   iconv(cd, nullptr, nullptr, nullptr, nullptr);

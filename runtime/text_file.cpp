@@ -52,6 +52,9 @@ bool LocalName(std::string_view cp866Name, std::string& name) {
   return true;
 }
 
+// Data files hold a few dozen lines; anything beyond this is not one of them.
+constexpr off_t MaxReadableSize = 16 << 20;
+
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
@@ -85,21 +88,28 @@ bool TextFile::Reset(std::string_view cp866Name) {
     SetIoResult(IoCodes::FileNotFound);
     return false;
   }
-  const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: a FIFO typed as a file name must not hang the open.
+  const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     SetIoResult(IoCodeFromErrno(errno, false));
     return false;
   }
+  // Only regular files are data: a device or a FIFO (/dev/zero, /dev/tty) typed as a name would
+  // never end or would exhaust memory. A file larger than any data file is a read failure.
   struct stat st {};
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+  int err = 0;
+  if (fstat(fd, &st) != 0) err = errno;
+  else if (S_ISDIR(st.st_mode)) err = EISDIR;
+  else if (!S_ISREG(st.st_mode)) err = EACCES;
+  else if (st.st_size > MaxReadableSize) err = EFBIG;
+  if (err != 0) {
     close(fd);
-    SetIoResult(IoCodeFromErrno(err, false));
+    SetIoResult(err == EFBIG ? IoCodes::DiskReadError : IoCodeFromErrno(err, false));
     return false;
   }
   std::string data;
   char buf[65536];
-  for (;;) {
+  while (data.size() <= static_cast<std::size_t>(MaxReadableSize)) {
     const ssize_t n = read(fd, buf, sizeof buf);
     if (n == 0) break;
     if (n < 0) {
@@ -132,8 +142,10 @@ bool TextFile::OpenForWriting(std::string_view cp866Name, bool append) {
     SetIoResult(append ? IoCodes::FileNotFound : IoCodes::PathNotFound);
     return false;
   }
-  const int flags = O_WRONLY | O_CLOEXEC | (append ? O_APPEND : O_CREAT | O_TRUNC);
+  // O_NONBLOCK only for the open, so that a FIFO without a reader fails instead of hanging.
+  const int flags = O_WRONLY | O_CLOEXEC | O_NONBLOCK | (append ? O_APPEND : O_CREAT | O_TRUNC);
   const int fd = open(name.c_str(), flags, 0666);
+  if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   if (fd < 0) {
     // Creating in a folder that does not exist is a missing path on DOS, not a missing file.
     const int err = errno;

@@ -46,6 +46,12 @@ TEST(Cp866, ThroughKoi8rWhereBothHaveTheCharacter) {
   EXPECT_GT(lacking, 0);  // "Ў", "№" and the double box lines are not in KOI8-R
 }
 
+// A character the target lacks is one "?", however many bytes it takes in UTF-8.
+TEST(Cp866Test, ALackingUtf8CharacterIsOneQuestionMark) {
+  EXPECT_EQ(Cp866::Convert("a\u20ACb\U0001F600c", "UTF-8", "KOI8-R"), "a?b?c");
+  EXPECT_EQ(Cp866::Convert("a\xFF" "b", "UTF-8", "CP866"), "a?b");
+}
+
 TEST(Cp866, UndecodableUtf8BecomesQuestionMarks) {
   EXPECT_EQ(Cp866::FromUtf8("a\xff"
                             "b"),

@@ -1,6 +1,7 @@
 #include "runtime/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -162,6 +163,19 @@ TEST_F(TextFileTest, OpenFailuresGiveDosCodes) {
     EXPECT_FALSE(f.Reset("plain"));
     EXPECT_EQ(IoResult(), 5);
   }
+}
+
+// A device or a FIFO typed as a data file name must neither hang nor exhaust memory.
+TEST_F(TextFileTest, DevicesAndFifosAreNotDataFiles) {
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  TextFile f;
+  EXPECT_FALSE(f.Reset("/dev/zero"));
+  EXPECT_EQ(IoResult(), 5);
+  EXPECT_FALSE(f.Reset("pipe"));
+  EXPECT_EQ(IoResult(), 5);
+  EXPECT_FALSE(f.Rewrite("pipe"));  // no reader: the open fails instead of waiting for one
+  EXPECT_NE(IoResult(), 0);
+  EXPECT_FALSE(f.IsOpen());
 }
 
 TEST_F(TextFileTest, AFullDiskIsCode101) {
