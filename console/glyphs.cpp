@@ -13,21 +13,6 @@ constexpr std::array<char32_t, 32> ControlPictures = {
     0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
 constexpr char32_t DeletePicture = 0x2302;
 
-std::string EncodeUtf8(char32_t u) {
-  std::string out;
-  if (u < 0x80) {
-    out += static_cast<char>(u);
-  } else if (u < 0x800) {
-    out += static_cast<char>(0xC0 | (u >> 6));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (u >> 12));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  }
-  return out;
-}
-
 char32_t Picture(int c) {
   if (c < 32) return ControlPictures[c];
   if (c == 127) return DeletePicture;
@@ -44,14 +29,14 @@ Table ForCodeset(const std::string& codeset) {
   Table t;
   const bool utf8 = IsUtf8(codeset);
   for (int c = 0; c < 256; ++c) {
-    const std::string u = EncodeUtf8(Picture(c));
+    std::string u;
+    Cp866::AppendUtf8(u, Picture(c));
     if (utf8 || u.size() == 1) {
       t[c] = u;
     } else if (c >= 0x80) {
       t[c] = Cp866::Convert(std::string(1, static_cast<char>(c)), "CP866", codeset.c_str());
     } else {
       t[c] = Cp866::Convert(u, "UTF-8", codeset.c_str());
-      if (t[c].find('?') != std::string::npos) t[c].assign(1, '?');
     }
     if (t[c].empty()) t[c].assign(1, '?');
   }

@@ -90,6 +90,8 @@ struct LiteralStorage {
 };
 
 // Run-time conversions.
+// Appends the UTF-8 form of a code point of the Basic Multilingual Plane (all CP866 has).
+void AppendUtf8(std::string& out, char32_t u);
 std::string ToUtf8(std::string_view cp866);
 // Undecodable input and characters that CP866 lacks become '?'.
 std::string FromUtf8(std::string_view utf8);
