@@ -63,10 +63,11 @@ class Terminal {
     for (const auto& line : Split(Run("capture-pane -p -t t"))) rows.push_back(RTrim(line));
     return rows;
   }
-  // Starts the probe with its modes saved before and after and its exit code kept.
+  // Starts the probe with its modes saved before and after and its exit code kept. "after"
+  // appears whole (renamed into place), so a reader never sees it half written.
   void Start(const std::string& command) {
     Type("cd '" + Dir.string() + "'; stty -g > before; " + command +
-         "; echo $? > rc; stty -g > after");
+         "; echo $? > rc; stty -g > after.part; mv after.part after");
   }
   int Entries() {
     int n = 0;
