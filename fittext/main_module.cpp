@@ -25,6 +25,7 @@ char EndSwitch2 = 0, EndSwitch3 = 0;
 TextFile InFile, OutFile;
 bool OutToScreen = false;
 std::string OutPrefix;
+bool StageAbandoned = false;
 
 namespace {
 
@@ -75,10 +76,22 @@ void StageBox() {
   Console::WriteLn(StageRule);
 }
 
+// Takes the edition's request to end the stage.
+bool Abandoned() {
+  const bool abandoned = StageAbandoned;
+  StageAbandoned = false;
+  return abandoned;
+}
+
 void Stage1() {
   NumFit = 0;
   do {
     GetData();
+    if (Abandoned()) {
+      NumFit = 0;
+      NumRow = 0;
+      return;
+    }
     FitData();
     NumRow = NumFit;
     TablDeviat();
@@ -93,6 +106,7 @@ void Stage1() {
 void Stage2() {
   do {
     GetData();
+    if (Abandoned()) return;
     FitData();
     Results();
     CloseOutFile();
@@ -110,6 +124,10 @@ void Stage3() {
   NumRow = 0;
   do {
     GetData();
+    if (Abandoned()) {
+      NumRow = 0;
+      return;
+    }
     FitData();
     ++NumRow;
     TablDeviat();

@@ -43,6 +43,9 @@ extern char EndSwitch2, EndSwitch3;
 extern TextFile InFile, OutFile;
 extern bool OutToScreen;       // the result file is the console (an empty name)
 extern std::string OutPrefix;  // the prefix of result-file names, from the file "Rout"
+// Set by an edition's hook at the variant step when the stage cannot go on (a stage file that
+// cannot be created): GetData returns at once, the stage ends and the stage menu comes back.
+extern bool StageAbandoned;
 
 [[noreturn]] void Run(const Edition& edition);
 

@@ -27,6 +27,7 @@ FitType FitOfMenu(int16_t numFit) {
 
 void GetData() {
   GetTwoVectorsFromFile();
+  if (StageAbandoned) return;
   NumTerms = 0;
   if (Switch == 2) GetOutputFile();
   do {

@@ -1,0 +1,154 @@
+#include "fitgraph/graph_edition.h"
+
+#include <cctype>
+#include <string>
+
+#include "console/console.h"
+#include "fitgraph/pictures.h"
+#include "fittext/practicum.h"
+#include "graphkit/graphkit.h"
+#include "runtime/cp866.h"
+#include "runtime/io_result.h"
+#include "runtime/number_format.h"
+#include "vargen/io_errors.h"
+
+namespace FitGraph {
+
+using namespace Practicum;
+
+TextFile StageFile;
+Array<int16_t, 1, 3> StageFits;
+int16_t StagePass = 0;
+char Key = 0;
+
+namespace {
+
+constexpr std::string_view Stage1AdviceTail[] = {
+    "( Ваша диаграмма, по-видимому, будет аналогична той,"_cp866,
+    "которую Вы увидите сейчас, если нажмете любую клавишу )."_cp866, ""};
+
+constexpr std::string_view Stage2Closing[] = {
+    "    Запишите имена Ваших выходных файлов! Вызвав их,"_cp866,
+    "  Вы получите данные для построения графиков:"_cp866,
+    "  а) исходных результатов измерений;"_cp866,
+    "  б) аппроксимирующей наилучшей (среди рассмотренных)"_cp866,
+    "     зависимости; "_cp866,
+    "  в) аппроксимирующей наихудшей зависимости."_cp866,
+    ""_cp866,
+    "    Если неясностей не осталось, нажмите любую клавишу"_cp866,
+    "  и посмотрите качественную картину результатов Вашего"_cp866,
+    "  выбора."_cp866,
+    ""_cp866,
+    "    Для дальнейшего продолжения работы Вам останется"_cp866,
+    "  опять нажать любую клавишу ( Press any key to continue )."_cp866};
+
+void ResetPasses() {
+  StageFits.Fill(0);
+  StagePass = 0;
+}
+
+// The stage file of this variant step, empty when the stage has none to open now.
+std::string StageFileName() {
+  if (Switch == 1 && NumFit == 1) return FormatInt(NumVar) + "Deviat";
+  if (Switch == 2) return FormatInt(100LL * NumVar + NumFit);
+  if (Switch == 3 && NumRow == 0) return FormatInt(NumVar) + "Att";
+  return {};
+}
+
+void AfterFamilyChosen() {
+  OutPrefix = ReadPrefix();
+  const std::string part = StageFileName();
+  if (part.empty()) return;
+  const std::string name = OutPrefix + part;
+  // A creation that keeps failing (a prefix naming a missing directory) would ask for ever:
+  // after a few attempts the stage is given up and the stage menu comes back.
+  for (int attempt = 1;; ++attempt) {
+    StageFile.Rewrite(name);
+    if (!IOErrors::IOCheck()) break;
+    if (attempt == StageFileAttempts) {
+      Console::Write("Файл "_cp866);
+      Console::Write(name);
+      Console::WriteLn(" не удается открыть на запись: этап прерван."_cp866);
+      ResetPasses();
+      StageAbandoned = true;
+      return;
+    }
+  }
+  Console::Write("Файл "_cp866);
+  Console::Write(name);
+  Console::WriteLn(" открыт на запись"_cp866);
+}
+
+void FittedPoint(Real x, Real yFit) {
+  StageFile.WriteLn(Pictures::PointFileLine(x, yFit));
+}
+
+void TableRow(const DeviatRec& row) {
+  StageFile.WriteLn(
+      Pictures::TableFileLine(row.FitNameRec, row.NumTerms, row.StandDevRec, row.ErrorRec == 0));
+}
+
+// The stage file is written through; a failure on the way is reported when it is closed.
+void CloseStageFile() {
+  StageFile.Close();
+  IOErrors::IOCheck();
+}
+
+void AfterPass() {
+  CloseStageFile();
+  ++StagePass;
+  // Room for three passes; later ones are made as usual and are not in the plot.
+  if (StagePass <= 3) StageFits[StagePass] = NumFit;
+}
+
+// The key that opens a picture; an extended key is taken whole, so that its second half does
+// not close the picture at once.
+void ReadPictureKey() {
+  char key = Console::ReadKey();
+  if (key == 0) Console::ReadKey();
+  Key = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+}
+
+// The picture stays until a key is available; that key is not read: it is the first one the
+// next prompt gets.
+void ShowUntilKey(void (*draw)()) {
+  ReadPictureKey();
+  GraphKit::InitGraphic();
+  draw();
+  Console::WaitKey();
+  GraphKit::LeaveGraphic();
+}
+
+void AfterStage(int stage) {
+  if (stage == 1) {
+    CloseStageFile();
+    ShowUntilKey([] { Pictures::ShowDeviationChart(NumVar, OutPrefix); });
+  } else if (stage == 2) {
+    ShowUntilKey([] { Pictures::ShowApproximationPlot(NumVar, StageFits, OutPrefix); });
+    ResetPasses();
+  } else if (stage == 3) {
+    CloseStageFile();
+  }
+}
+
+}  // namespace
+
+const Edition& GraphEdition() {
+  static const Edition graphics{
+      .TitleText = "               П Р А К Т И К У М                "_cp866,
+      .IOCheck = IOErrors::IOCheck,
+      .SigmaLabel = "Среднеквадратическое отклонение Sigma = "_cp866,
+      .DeviationWidth = 11,
+      .TableRowEnd = "    !",
+      .Stage1AdviceTail = Stage1AdviceTail,
+      .Stage2Closing = Stage2Closing,
+      .AfterFamilyChosen = AfterFamilyChosen,
+      .FittedPoint = FittedPoint,
+      .TableRow = TableRow,
+      .AfterPass = AfterPass,
+      .AfterStage = AfterStage,
+  };
+  return graphics;
+}
+
+}  // namespace FitGraph
