@@ -171,9 +171,11 @@ void ShowApproximationPlot(int variant, const Array<int16_t, 1, 3>& fits,
   SetHeaderOn();
   PointList data, curves[2];
   ReadPointFile(Decimal(variant), data);
+  // A curve of no pass is the measurements again. The prefix goes only before the fit files:
+  // the data file is never under it, and "prefix + variant" is a file no step writes.
   for (int i = 1; i <= 2; ++i) {
     const int b = fits[i];
-    ReadPointFile(prefix + Decimal(b <= 0 ? variant : 100LL * variant + b), curves[i - 1]);
+    ReadPointFile(b <= 0 ? Decimal(variant) : prefix + Decimal(100LL * variant + b), curves[i - 1]);
   }
   FitPlotWorld(data);
   SelectWindow(2);

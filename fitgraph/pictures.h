@@ -49,7 +49,8 @@ void ReadPointFile(const std::string& name, PointList& list);
 void ReadBarFile(const std::string& name, BarList& list);
 
 void ShowDeviationChart(int variant, const std::string& prefix);
-// fits: the family numbers 1..6 of the stage-2 passes, 0 where no pass was made.
+// fits: the family numbers 1..6 of the stage-2 passes, 0 where no pass was made (that curve
+// is then the measurements again).
 void ShowApproximationPlot(int variant, const Array<int16_t, 1, 3>& fits,
                            const std::string& prefix);
 
