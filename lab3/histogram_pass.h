@@ -1,0 +1,10 @@
+// The second half of a pass of work 3: the histogram picture and table, then the hypothesis
+// turns with the probabilities of the subintervals and the Pearson statistic, until the student
+// wants no other hypothesis. Needs a sample with xmax > xmin.
+#pragma once
+
+namespace HistogramPass {
+
+void HistogramAndTest();
+
+}  // namespace HistogramPass

@@ -1,0 +1,173 @@
+// Work 3: identification of the distribution law of a random variable. A sample of the law
+// that the variant fixes is simulated and shown with its variational series, characteristics
+// and estimates; the histogram half then tests the student's hypotheses on the law.
+#include <cstdint>
+#include <string>
+
+#include "console/console.h"
+#include "lab3/dialogue.h"
+#include "lab3/histogram_pass.h"
+#include "lab3/sample.h"
+#include "lab3/work_state.h"
+#include "labkit/labkit.h"
+#include "runtime/cp866.h"
+#include "runtime/generator.h"
+#include "runtime/number_format.h"
+#include "runtime/run_error.h"
+
+namespace Work {
+
+int16_t SampleSize = 0;
+Simulation::SampleArray X;
+Real MeanEstimate = 0;
+Real SdEstimate = 0;
+int16_t AnotherHypothesis = 0;
+
+}  // namespace Work
+
+namespace {
+
+using Work::SampleSize;
+using Work::X;
+
+int16_t Variant = 0;
+int16_t LawCode = 0;
+Real Mu = 0;
+Real Sigma = 0;
+const int16_t UniformCount = 12;
+Real VarianceEstimate = 0;
+
+// Two values at least, so that [xmin, xmax] can be divided, and no more than the sample holds.
+constexpr int MinSampleSize = 2;
+
+void VariantAndTopic() {
+  Console::ClrScr();
+  Console::WriteLn("Введите номер Вашего варианта"_cp866);
+  // A negative variant has no law: asked again, as text that is not a number is.
+  do {
+    Variant = Dialogue::ReadInteger();
+  } while (Variant < 0);
+  Console::WriteLn("              Т Е М А   Р А Б О Т Ы "_cp866);
+  Console::WriteLn();
+  Console::WriteLn("     Определение закона распределения случайной"_cp866);
+  Console::WriteLn("     величины по результатам эксперимента"_cp866);
+  Console::WriteLn();
+}
+
+void SampleAndSeries() {
+  Console::Write("Введите требуемое число реализаций"_cp866);
+  Console::WriteLn("  n  (20< n <200) "_cp866);
+  // The prompt's bounds are advice; a size the sample cannot hold or divide is asked again.
+  do {
+    SampleSize = Dialogue::ReadInteger();
+  } while (SampleSize < MinSampleSize || SampleSize > Simulation::Capacity);
+  const Simulation::Law law = Simulation::LawOfVariant(Variant);
+  LawCode = law.LawCode;
+  Mu = law.Mu;
+  Sigma = law.Sigma;
+  Simulation::SimulateSample(LawCode, SampleSize, UniformCount, Mu, Sigma, X);
+  Console::WriteLn();
+  Console::Write("Смоделирована выборка, состоящая из элементов:"_cp866);
+  Dialogue::WriteValues(X, SampleSize);
+  Console::WriteLn();
+  Console::Write("Для построения вариационного ряда нажмите <ввод>"_cp866);
+  LabKit::WaitForEnter();
+  Console::WriteLn();
+  Console::WriteLn("Вариационный ряд выборки:"_cp866);
+  Console::WriteLn();
+  Simulation::SortAscending(X, SampleSize);
+  Dialogue::WriteValues(X, SampleSize);
+  Console::WriteLn();
+  Console::WriteLn("Для продолжения работы нажмите <ввод>"_cp866);
+  LabKit::WaitForEnter();
+  Console::ClrScr();
+}
+
+void Characteristics() {
+  Console::WriteLn();
+  Console::WriteLn("     ╔═════════════════════════════════════════════╗"_cp866);
+  Console::WriteLn("     ║     Общие характеристики набора реализаций: ║ "_cp866);
+  Console::WriteLn();
+  Console::WriteLn(std::string("        число реализаций n="_cp866) + FormatInt(SampleSize) +
+                   std::string(21, ' '));
+  Console::WriteLn(std::string("        минимальное значение xmin="_cp866) +
+                   FormatFixed(X[1], 8, 4) + std::string(7, ' '));
+  Console::WriteLn(std::string("        максимальное значение xmax="_cp866) +
+                   FormatFixed(X[SampleSize], 8, 4));
+  Console::WriteLn();
+  Console::WriteLn("     ║                                             ║ "_cp866);
+  Console::WriteLn("     ╚═════════════════════════════════════════════╝ "_cp866);
+  Console::WriteLn();
+  Console::WriteLn();
+  Dialogue::NotebookReminder();
+  Console::WriteLn();
+  Console::WriteLn("     ЗАДАНИЕ: найти закон распределения исследуемой"_cp866);
+  // The last letter of "известнo" is a Latin "o", as on DOS.
+  Console::WriteLn("     случайной величины, если известнo, что он может быть"_cp866);
+  Console::WriteLn();
+  Console::WriteLn("     - нормальным (гауссовским);"_cp866);
+  Console::WriteLn("     - равномерным на некотором интервале;"_cp866);
+  Console::WriteLn("     - экспоненциальным."_cp866);
+  Console::WriteLn();
+  Console::WriteLn("Для вычисления оценок математического ожидания и"_cp866);
+  Console::WriteLn("дисперсии нажмите клавишу <ввод>"_cp866);
+  LabKit::WaitForEnter();
+  Console::ClrScr();
+}
+
+void Estimates() {
+  Simulation::EstimateParameters(X, LawCode, SampleSize, Work::MeanEstimate, Work::SdEstimate);
+  VarianceEstimate = Work::SdEstimate * Work::SdEstimate;
+  Console::WriteLn();
+  Console::WriteLn(std::string("Оценка математического ожидания :"_cp866) +
+                   FormatFixed(Work::MeanEstimate, 8, 3));
+  Console::WriteLn(std::string("Оценка дисперсии:"_cp866) + FormatFixed(VarianceEstimate, 8, 3));
+  Console::WriteLn(std::string("Оценка среднего квадратического отклонения:"_cp866) +
+                   FormatFixed(Work::SdEstimate, 8, 3));
+  Console::WriteLn();
+  Dialogue::NotebookReminder();
+  Console::WriteLn();
+  Console::WriteLn("Для построения гистограммы нажмите клавишу <ввод>"_cp866);
+  LabKit::WaitForEnter();
+}
+
+// One pass over a sample size; true when the student wants another sample size.
+bool Pass() {
+  SampleAndSeries();
+  Characteristics();
+  Estimates();
+  HistogramPass::HistogramAndTest();
+  Console::WriteLn("Сделайте окончательный вывод относитедьно закона"_cp866);
+  Console::WriteLn("распределения случайной величины!"_cp866);
+  Console::WriteLn();
+  Console::WriteLn("Желаете ли изменить объем выборки "_cp866);
+  Console::WriteLn("(да - введите 1; нет - введите 0) ?"_cp866);
+  return Dialogue::ReadReal() == 1.0;
+}
+
+void ClosingScreen() {
+  Console::ClrScr();
+  LabKit::ShadeLines(11);
+  Console::WriteLn();
+  Console::WriteLn("    В Ы П О Л Н Е Н И Е    Р А Б О Т Ы    З А К О Н Ч Е Н О"_cp866);
+  Console::WriteLn();
+  Console::WriteLn("              Ж Е Л А Е М      У С П Е Х А !"_cp866);
+  Console::WriteLn();
+  LabKit::ShadeLines(10);
+  LabKit::WaitForEnter();
+}
+
+}  // namespace
+
+int main() {
+  // Seeded twice, as on DOS; the second seeding is the one in force.
+  Generator::Randomize();
+  Console::ClrScr();
+  Generator::Randomize();
+  LabKit::TitleScreen(3);
+  VariantAndTopic();
+  Work::AnotherHypothesis = 0;
+  while (Pass()) Work::AnotherHypothesis = 0;
+  ClosingScreen();
+  RunTime::Halt(0);
+}
