@@ -1,0 +1,32 @@
+// Work 7: the order of a regression. 50 noisy measurements of a polynomial hidden from the
+// student are simulated; the student picks an order, builds and solves the normal equations of
+// the least-squares fit, checks the order with a statistic and learns at the end whether the
+// order was the true one.
+#include "console/console.h"
+#include "lab7/screens.h"
+#include "lab7/stages.h"
+#include "runtime/run_error.h"
+
+int main() {
+  Console::Start();
+  Screens::TitleAndTask();
+  for (;;) {
+    switch (Screens::StageMenu()) {
+      case 1:
+        Stages::Simulation();
+        break;
+      case 2:
+        Stages::NormalEquations();
+        break;
+      case 3:
+        Stages::Solution();
+        break;
+      case 4:
+        Stages::OrderCheck();
+        break;
+      default:
+        if (!Stages::Verdict()) RunTime::Halt(0);
+        break;
+    }
+  }
+}

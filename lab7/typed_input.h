@@ -1,0 +1,28 @@
+// The keyboard reads of work 7: numbers are whitespace-separated tokens of the typed lines.
+// A Read keeps the rest of the line for the next read (typing "1 7" at the menu answers the
+// variant prompt too); a ReadLn drops it after the number. Blanks and line ends before a
+// token are skipped, asking for a new typed line when the present one is used up.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/number_read.h"
+#include "runtime/real.h"
+
+namespace TypedInput {
+
+enum class Rest { Keep, Discard };
+
+// 0, or 106 with value 0 for a malformed token (the token is used up, the rest stays unless
+// it is to be discarded).
+int ReadInteger(int16_t& value, Rest rest);
+int ReadReal(Real& value, Rest rest);
+// The run time's input-error stop ("Runtime error 106") on a malformed number.
+int16_t ReadIntegerOrStop(Rest rest);
+
+// Where typed lines come from: the console's echoed line read unless set (tests).
+void SetLineSource(NumberRead::LineSource source);
+// Forgets what is left of the present line.
+void DiscardLine();
+
+}  // namespace TypedInput
