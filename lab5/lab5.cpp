@@ -1,0 +1,24 @@
+// Work 5: the Kolmogorov goodness-of-fit test of a simulated sample against four laws, and the
+// omega-square test of homogeneity of two normal samples, in this fixed order.
+#include "console/console.h"
+#include "lab5/tasks.h"
+#include "labkit/labkit.h"
+#include "runtime/cp866.h"
+#include "runtime/run_error.h"
+
+int main() {
+  Console::Start();
+  Console::ClrScr();
+  LabKit::TitleScreen(5);
+  Console::ClrScr();
+  KolmogorovTask();
+  OmegaSquareTask();
+  LabKit::ShadeLines(11);
+  Console::WriteLn();
+  Console::WriteLn("            Выполнение работы закончено."_cp866);
+  Console::WriteLn("                   Желаем успехов"_cp866);
+  Console::WriteLn();
+  LabKit::ShadeLines(10);
+  LabKit::WaitForEnter();
+  RunTime::Halt(0);
+}
