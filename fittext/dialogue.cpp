@@ -1,9 +1,7 @@
 // The conventions of every prompt: the input check, the stop, typed numbers and one-key answers.
 #include "console/console.h"
 #include "fittext/practicum.h"
-#include "runtime/cp866.h"
 #include "runtime/io_result.h"
-#include "runtime/run_error.h"
 #include "vargen/answer.h"
 #include "vargen/io_errors.h"
 
@@ -21,15 +19,6 @@ bool ReportIoResult() {
   Console::WriteLn(message.empty() ? IOErrors::UnidentifiedMessage(code) : std::string(message));
   Console::WriteLn();
   return true;
-}
-
-void Abort() {
-  Console::Window(1, 1, Console::Columns, Console::Rows);
-  Console::NormVideo();
-  Console::ClrEol();
-  Console::GotoXY(1, Console::Rows);
-  Console::Write("Программа прервана пользователем."_cp866);
-  RunTime::Halt(0);
 }
 
 // A token that is not a 16-bit integer leaves 0 and code 106 for the caller's IOCheck.

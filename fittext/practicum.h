@@ -11,6 +11,7 @@
 #include "leastsqr/leastsqr.h"
 #include "runtime/pascal_array.h"
 #include "runtime/text_file.h"
+#include "vargen/answer.h"
 
 namespace Practicum {
 
@@ -57,7 +58,7 @@ void FitData();  // LeastSquares on the program state
 // Dialogue (dialogue.cpp).
 void IOCheck();
 bool ReportIoResult();  // the text edition's check: the message table without the bell
-[[noreturn]] void Abort();
+using Answer::Abort;
 void ReadNumber(int16_t& value);
 char ReadAnswer();
 

@@ -20,15 +20,6 @@ constexpr int CreateAttempts = 3;
 
 TextFile DataFile, IdealFile;
 
-[[noreturn]] void Abort() {
-  Console::Window(1, 1, Console::Columns, Console::Rows);
-  Console::NormVideo();
-  Console::ClrEol();
-  Console::GotoXY(1, Console::Rows);
-  Console::Write("Программа прервана пользователем."_cp866);
-  RunTime::Halt(0);
-}
-
 int16_t AskVariant() {
   Console::WriteLn("Введите номер варианта"_cp866);
   int16_t n = 0;
@@ -89,7 +80,7 @@ int main() {
     if (n < 1 || n > Variants::MaxVariant) {
       Console::WriteLn(std::string("Исходные данные для варианта "_cp866) + FormatInt(n) +
                        std::string(" отсутствуют"_cp866));
-      Abort();
+      Answer::Abort();
     }
     const std::string name = FormatInt(n);
     if (!CreateFiles(name)) {
