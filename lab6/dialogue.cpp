@@ -1,0 +1,32 @@
+#include "lab6/dialogue.h"
+
+#include "console/console.h"
+#include "graphkit/graphkit.h"
+#include "lab5/read_key_code.h"
+#include "lab6/scatter.h"
+#include "runtime/number_format.h"
+
+namespace Dialogue {
+
+void Lines(std::initializer_list<std::string_view> lines) {
+  for (const std::string_view line : lines) Console::WriteLn(line);
+}
+
+void Figure(std::string_view text, Real value) {
+  Console::Write(text);
+  Console::WriteLn(FormatFixed(value, 7, 3));
+}
+
+void ScatterPlot(const LabKit::Sample& u, const LabKit::Sample& v, int count) {
+  GraphKit::InitGraphic();
+  Scatter::Draw(u, v, count);
+  LabKit::WaitForEnter();
+  GraphKit::LeaveGraphic();
+}
+
+bool AnswerYes() {
+  const uint8_t key = KeyCodes::ReadKeyCode();
+  return key != 'n' && key != 'N';
+}
+
+}  // namespace Dialogue
