@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "fittext/tests/program_run.h"
+#include "testsupport/program_run.h"
 #include "graphkit/kit_state.h"
 #include "graphkit/picture.h"
 #include "runtime/cp866.h"

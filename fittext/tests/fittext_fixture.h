@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "fittext/tests/program_run.h"
+#include "testsupport/program_run.h"
 #include "runtime/cp866.h"
 
 namespace FittextFixture {

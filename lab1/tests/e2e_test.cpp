@@ -47,7 +47,7 @@ std::string Show(const std::vector<std::string>& lines) {
 }
 
 TEST(Lab1Run, BothStagesToTheClosingBanner) {
-  const ProgramRun run = RunLab1(DataLines("full_run.keys"));
+  const Lab1Run run = RunLab1(DataLines("full_run.keys"));
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(run.Errors, "");
   const auto expected = DataLines("full_run.out");
@@ -69,7 +69,7 @@ class Lab1Refusals : public testing::TestWithParam<Refusal> {};
 
 TEST_P(Lab1Refusals, AskAgain) {
   const Refusal& r = GetParam();
-  const ProgramRun run = RunLab1(r.Typed);
+  const Lab1Run run = RunLab1(r.Typed);
   const auto found =
       std::search(run.Lines.begin(), run.Lines.end(), r.Expected.begin(), r.Expected.end());
   EXPECT_NE(found, run.Lines.end()) << Show(run.Lines);

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-struct ProgramRun {
+struct Lab1Run {
   int ExitCode = -1;
   std::vector<std::string> Lines;  // standard output, split at "\n"
   std::string Errors;              // standard error
 };
 
-ProgramRun RunLab1(const std::vector<std::string>& typedLines);
+Lab1Run RunLab1(const std::vector<std::string>& typedLines);
 // The lines of a file in tests/data, without their line ends.
 std::vector<std::string> DataLines(const std::string& name);

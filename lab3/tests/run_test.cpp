@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "fittext/tests/program_run.h"
+#include "testsupport/program_run.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "fittext/tests/program_run.h"
+#include "testsupport/program_run.h"
 #include "runtime/generator.h"
 #include "runtime/number_format.h"
 
