@@ -98,6 +98,10 @@ void ScreenWriter(std::string_view cp866) {
   Write(cp866);
 }
 
+void FollowCursor() {
+  if (TerminalOut && !TerminalBackend::LineMode()) TerminalBackend::FollowUp(Model.Y);
+}
+
 // The first call that places text itself ends the terminal's line mode.
 void Place() {
   Start();
@@ -160,6 +164,7 @@ void Start() {
 void ClrScr() {
   Place();
   ScreenModel::ClrScr(Model);
+  FollowCursor();
 }
 
 void ClrEol() {
@@ -170,6 +175,7 @@ void ClrEol() {
 void GotoXY(int x, int y) {
   Place();
   ScreenModel::GotoXY(Model, x, y);
+  FollowCursor();
 }
 
 int WhereX() {
@@ -185,6 +191,7 @@ int WhereY() {
 void Window(int x1, int y1, int x2, int y2) {
   Place();
   ScreenModel::Window(Model, x1, y1, x2, y2);
+  FollowCursor();
 }
 
 void TextAttr(uint8_t attr) {
@@ -229,6 +236,8 @@ void Write(std::string_view cp866) {
       TerminalBackend::LineWrite(effect, c, Model.Attr);
     else if (effect == ScreenModel::WriteEffect::Bell)
       TerminalBackend::Bell();
+    else
+      TerminalBackend::FollowUp(Model.Y);
   }
   if (TerminalOut) TerminalBackend::Update(Model, CursorVisible(), false);
 }

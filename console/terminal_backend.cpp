@@ -24,7 +24,8 @@ bool InLineMode = true;
 std::string Out;
 Renderer::Frame Shown, Wanted;
 Renderer::TermState Term;
-int ViewTop = 0;
+int ViewTop = 0;   // the first row to show at the next update
+int ShownTop = 0;  // the first row the terminal shows since the last update
 Clock::time_point LastUpdate;
 // Line mode: the attribute last sent, and whether the cursor stands past column 1.
 int LineAttr = -1;
@@ -158,6 +159,10 @@ void Bell() {
   Out += '\a';
 }
 
+void FollowUp(int cursorRow) {
+  if (cursorRow < ViewTop) ViewTop = std::max(cursorRow, 0);
+}
+
 void Forget() {
   Term.X = Term.Y = -1;
   Term.Attr = -1;
@@ -191,10 +196,11 @@ void Render(ScreenModel::Screen& s, bool cursorVisible) {
     ReadSize();
   }
   const int rows = Shown.Rows;
-  const int oldTop = ViewTop;
+  const int oldTop = ShownTop;
   if (s.Y < ViewTop) ViewTop = s.Y;
   if (s.Y >= ViewTop + rows) ViewTop = s.Y - rows + 1;
   ViewTop = std::clamp(ViewTop, 0, Console::Rows - rows);
+  ShownTop = ViewTop;
 
   // The model's scrolls in the rows shown before, then the move of the rows shown.
   std::vector<ScreenModel::ScrollHint> hints;

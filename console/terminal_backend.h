@@ -26,6 +26,11 @@ void LineWrite(ScreenModel::WriteEffect effect, uint8_t c, uint8_t attr);
 // last update, so long computations still show their progress).
 void Update(ScreenModel::Screen& s, bool cursorVisible, bool force = true);
 void Bell();
+// A terminal smaller than the screen: a cursor that moves above the rows in view (row 0-based)
+// brings them up at once, so a screen drawn anew from the top is shown from the top however
+// soon after the last update it comes; the view moves down when an update finds the cursor
+// below it.
+void FollowUp(int cursorRow);
 // The terminal was changed behind the renderer's back (graphics): the next update is absolute.
 void Forget();
 // The last update before the terminal is given back, as bytes for the restore write.

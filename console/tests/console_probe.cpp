@@ -1,7 +1,8 @@
 // A small program on the console, for the end-to-end tests. argv[1] picks what it does:
 //   screen  a full screen of Cyrillic text, frames and attributes; Up/Down move a bar, "s"
 //           scrolls a window, "t" types a line (echo), "b" and "m" put the cursor on the bottom
-//           row and back to the middle, "q" ends, "e" is the run-time error stop
+//           row and back to the middle, "c" clears the screen and writes one line, "q" ends,
+//           "e" is the run-time error stop
 //   lines   line-oriented: 30 lines, then a question read as a typed line
 //   keys    writes the code of every key read, until "q"
 #include <cstdio>
@@ -48,6 +49,10 @@ void Screen() {
     if (k == 'e') RunTime::RunError(106);
     if (k == 'b') Console::GotoXY(1, 25);
     if (k == 'm') Console::GotoXY(50, 10);
+    if (k == 'c') {
+      Console::ClrScr();
+      Console::WriteLn("Экран очищен"_cp866);
+    }
     if (k == 't') {
       Console::GotoXY(45, 12);
       Console::Write("Ввод: "_cp866);

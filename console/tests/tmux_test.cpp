@@ -148,6 +148,22 @@ TEST(Tmux, TerminalShowsTheVirtualScreen) {
   }
 }
 
+// A key typed ahead after the cursor went to row 25 clears the screen and writes on row 1: a
+// 24-row terminal shows the top rows again however soon after the last update that came.
+TEST(Tmux, ClearedScreenIsShownFromTheTop) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  Terminal t(24, "clear");
+  t.Start(Probe + "screen");
+  ASSERT_TRUE(WaitFor([&] { return t.Entries() == 1; }));
+  t.Keys("b c");
+  ASSERT_TRUE(WaitFor([&] { return t.Entries() == 3; }));
+  EXPECT_TRUE(Shows(t, 24, 0));
+  EXPECT_EQ(t.Capture().at(0), "Экран очищен");
+  t.Keys("q");
+  EXPECT_EQ(t.Rc(), "0");
+  EXPECT_TRUE(t.ModesKept());
+}
+
 TEST(Tmux, ModesComeBackAfterCtrlC) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
   Terminal t(25, "ctrlc");
