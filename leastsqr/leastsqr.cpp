@@ -49,6 +49,17 @@ void ComputeYFitAndResiduals(FitType Fit, int16_t NumPoints, int16_t NumTerms, c
   Out.StandardDeviation = NumPoints == NumTerms ? 0 : std::sqrt(Sum / (NumPoints - NumTerms));
 }
 
+// Data far beyond the range of the DOS reals overflow the sums: such a fit has no figures to
+// show, and it is reported as a system without solution rather than as infinities.
+bool AllFinite(int16_t NumPoints, int16_t NumTerms, const TNRowVector& Solution,
+               const FitOutputs& Out) {
+  for (int j = 1; j <= NumTerms; ++j)
+    if (!std::isfinite(Solution[j])) return false;
+  for (int i = 1; i <= NumPoints; ++i)
+    if (!std::isfinite(Out.YFit[i]) || !std::isfinite(Out.Residuals[i])) return false;
+  return std::isfinite(Out.StandardDeviation) && std::isfinite(Out.Variance);
+}
+
 }  // namespace
 
 void LeastSquares(int16_t NumPoints, const TNColumnVector& XData, const TNColumnVector& YData,
@@ -74,6 +85,7 @@ void LeastSquares(int16_t NumPoints, const TNColumnVector& XData, const TNColumn
     FitOutputs Out;
     ComputeYFitAndResiduals(Fit, NumPoints, NumTerms, Work, YData, Solution, Out);
     TransformSolution(Fit, NumTerms, Work, Solution, Error);
+    if (Error == FitOk && !AllFinite(NumPoints, NumTerms, Solution, Out)) Error = SingularSystem;
     if (Error == FitOk) {
       YFit = Out.YFit;
       Residuals = Out.Residuals;

@@ -32,7 +32,7 @@ inline constexpr uint8_t FitOk = 0;
 inline constexpr uint8_t TooFewPoints = 1;  // fewer than 2 measurements
 inline constexpr uint8_t NoTerms = 2;       // number of terms not positive
 inline constexpr uint8_t TooManyTerms = 3;  // more terms than points, or data the logarithm refuses
-inline constexpr uint8_t SingularSystem = 4;  // the normal equations have no solution
+inline constexpr uint8_t SingularSystem = 4;  // no solution, or one whose figures overflow
 
 // The family's title, leading blanks included (CP866).
 TNString40 ModuleName(FitType Fit);

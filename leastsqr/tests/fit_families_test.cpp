@@ -47,6 +47,7 @@ const Table EqualX = Table::Of({2, 2, 2, 2}, [](Float) { return 1; });
 const Table MultiplesOfPi = Table::Of({0, Pi, 2 * Pi, 3 * Pi, 4 * Pi}, [](Float x) { return x; });
 const Table ZeroY = Table::Of({1, 2, 3, 4}, [](Float) { return 0; });
 const Table TwoPoints = Table::Of({1, 2}, [](Float x) { return x; });
+const Table HugeY = Table::Of({1, 2, 3, 4}, [](Float x) { return x == 3 ? 5e200 : x * 1e200; });
 
 INSTANTIATE_TEST_SUITE_P(
     LeastSquares, ResultCode,
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"sine column zero at multiples of pi", MultiplesOfPi, 3, Fourier, SingularSystem},
         CodeCase{"poly, all x equal", EqualX, 2, Poly, SingularSystem},
         CodeCase{"user, all x equal", EqualX, 3, User, SingularSystem},
-        CodeCase{"log, first coefficient 0", ZeroY, 2, Log, SingularSystem}),
+        CodeCase{"log, first coefficient 0", ZeroY, 2, Log, SingularSystem},
+        CodeCase{"squares beyond the reals", HugeY, 2, Poly, SingularSystem}),
     [](const auto& info) {
       std::string name;
       for (const char* p = info.param.What; *p; ++p)
