@@ -1,5 +1,7 @@
 #include "lab1/reliability.h"
 
+#include <algorithm>
+
 namespace Reliability {
 
 ElementTable ElementFailureTable() {
@@ -31,8 +33,11 @@ static int32_t Truncate(float x) {
   return static_cast<int32_t>(x);
 }
 
+// 6.636 r (1 - r) never exceeds 1.659, but for r close to one half the single-precision product
+// can come out one unit above it, and for some eps the least number then passes the greatest:
+// no number of trials could be typed. The least number is therefore kept at the greatest.
 int32_t MinTrials(float r, float eps) {
-  return Truncate(6.636f * r * (1.0f - r) / (eps * eps));
+  return std::min(Truncate(6.636f * r * (1.0f - r) / (eps * eps)), MaxTrials(eps));
 }
 
 int32_t MaxTrials(float eps) {

@@ -26,7 +26,8 @@ ElementTable ElementFailureTable();
 SchemeTable SchemeFailureTable(const Elements& p);
 
 // Numbers of trials for a required error eps given the failure frequency r of the last series:
-// MinTrials = trunc(6.636 r (1 - r) / eps^2), MaxTrials = trunc(1.659 / eps^2).
+// MinTrials = trunc(6.636 r (1 - r) / eps^2), MaxTrials = trunc(1.659 / eps^2); MinTrials never
+// exceeds MaxTrials.
 int32_t MinTrials(float r, float eps);
 int32_t MaxTrials(float eps);
 // True when eps leaves at least one admissible number of trials and MaxTrials fits in 32 bits;

@@ -155,6 +155,13 @@ const Refusal Refusals[] = {
       "1",
       "",
       StarLine}},
+    // Group 2, scheme 6 with p = 0.5, 1, 1, 0 (Q = 0.5): the series of 7361 trials gives r close
+    // to one half, and for eps = 0.001 the least number of trials must not pass the greatest.
+    {"RangeOfTrialsNeverEmpty",
+     {"2", "1", "2", "6", "0.5 1 1 0", "1", "1", "0.015", "7361", "1", "1", "1", "1", "0.001",
+      "1658999"},
+     {"0.001", " Число испытаний должно быть не меньше, чем 1658999", " и не больше, чем 1658999",
+      "", "", "Введите необходимое Вам новое число испытаний", "1658999", "", StarLine}},
     {"IncreasedTrialsBelowOne",
      Concat(SoundScheme, {"1", "1", "0.05", "1", "0", "1", "0", "200"}),
      {"Увеличьте число испытаний на 100", "0", "", PointlessTrials, "",

@@ -76,6 +76,27 @@ TEST(TrialRange, NoFailuresNeedNoMinimum) {
   EXPECT_EQ(Reliability::MinTrials(0.5f, 0.05f), Reliability::MaxTrials(0.05f));
 }
 
+// For r close to one half, 6.636 r (1 - r) in single precision comes out one unit above 1.659;
+// with eps = 0.001 the least number of trials was then 1659000 and the greatest 1658999, so no
+// number could ever be typed. The frequencies are those of real series (F failures in N).
+TEST(TrialRange, LeastNeverPassesTheGreatest) {
+  const struct {
+    int32_t Failures, Trials;
+    float Eps;
+    int32_t Least, Greatest;
+  } cases[] = {
+      {3680, 7361, 0.001f, 1658999, 1658999},
+      {2095, 4191, 0.002f, 414749, 414749},
+      {3680, 7361, 0.01f, 16590, 16590},
+      {20, 100, 0.05f, 424, 663},
+  };
+  for (const auto& c : cases) {
+    const float r = static_cast<float>(c.Failures) / static_cast<float>(c.Trials);
+    EXPECT_EQ(Reliability::MinTrials(r, c.Eps), c.Least) << c.Failures << "/" << c.Trials;
+    EXPECT_EQ(Reliability::MaxTrials(c.Eps), c.Greatest) << c.Eps;
+  }
+}
+
 // An error that leaves no number of trials to type, or one beyond 32 bits, is unusable.
 TEST(TrialRange, UsableErrors) {
   const struct {
