@@ -26,6 +26,23 @@ TEST(ElementFailureTable, RunsFrom009To030InSteps) {
   for (int k = 2; k <= 22; ++k) EXPECT_NEAR(t[k] - t[k - 1], 0.01f, 1e-6f) << k;
 }
 
+// The sums carry their rounding along: from variant 8 to 21 the entry lies above the single
+// value of 0.09 + 0.01 (k - 1), and the trials see it (for variant 12 the draw 1575 / 7875 = 0.2
+// fails).
+TEST(ElementFailureTable, EntriesAreTheAccumulatedSums) {
+  const auto t = Reliability::ElementFailureTable();
+  const struct {
+    int Variant;
+    float Sum;
+  } cases[] = {
+      {12, 0x1.99999ep-3f},  // 0.2f is 0x1.99999ap-3
+      {17, 0x1.000004p-2f},  // 0.25f is 0x1p-2
+      {22, 0x1.333334p-2f},  // back on 0.3f
+  };
+  for (const auto& c : cases) EXPECT_EQ(t[c.Variant], c.Sum) << c.Variant;
+  EXPECT_LT(1575.0f / 7875.0f, t[12]);
+}
+
 // The two worked cases, with all reliabilities 0.9.
 TEST(SchemeFailureTable, WorkedCases) {
   const auto q = Reliability::SchemeFailureTable(Ps(0.9f, 0.9f, 0.9f, 0.9f));
