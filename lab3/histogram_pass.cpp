@@ -16,7 +16,7 @@ namespace HistogramPass {
 namespace {
 
 using Pearson::Bins;
-using Work::X;
+using Work::Sample;
 
 Pearson::Histogram Hist;
 Real TallestBar = 0;
@@ -41,13 +41,13 @@ void DrawPicture() {
   TallestBar = 0;
   for (int j = 1; j <= Bins; ++j)
     if (Hist.BarHeight[j] > TallestBar) TallestBar = Hist.BarHeight[j];
-  GraphKit::DefineWorld(1, Hist.BinEdges[1] - 3 * h, 0, X[n] + 3 * h, 1.5 * TallestBar);
+  GraphKit::DefineWorld(1, Hist.BinEdges[1] - 3 * h, 0, Sample[n] + 3 * h, 1.5 * TallestBar);
   GraphKit::SelectWorld(1);
   GraphKit::GotoXY(20, 25);
   Console::Write("Hit <Enter> to continue");
   GraphKit::DrawBorder();
   GraphKit::DrawAxis(7, -7, 0, 0, 0, 10, 1, 1, false);
-  GraphKit::DefineWorld(2, X[1] - 3 * h, 1.5 * TallestBar, X[n] + 3 * h, 0);
+  GraphKit::DefineWorld(2, Sample[1] - 3 * h, 1.5 * TallestBar, Sample[n] + 3 * h, 0);
   GraphKit::SelectWorld(2);
   GraphKit::DefineWindow(2, 4, 14, 77, 175);
   GraphKit::SelectWindow(2);
@@ -101,13 +101,13 @@ void ProbabilityTable() {
 
 void Statistic() {
   const int n = Work::SampleSize;
-  PearsonG = Pearson::PearsonStatistic(BinProb, Hist.RelFreq, n, HypothesisCode, X,
+  PearsonG = Pearson::PearsonStatistic(BinProb, Hist.RelFreq, n, HypothesisCode, Sample,
                                        Work::MeanEstimate, Work::SdEstimate, Tail);
   Console::WriteLn();
   Console::WriteLn(std::string("Вероятность попадания левее xmin равна"_cp866) +
-                   FormatFixed(Tail.Left, 8, 4));
+                   FormatFixed(Tail.LeftTail, 8, 4));
   Console::WriteLn(std::string("Вероятность попадания правее xmax равна"_cp866) +
-                   FormatFixed(Tail.Right, 8, 4));
+                   FormatFixed(Tail.RightTail, 8, 4));
   Console::WriteLn();
   Dialogue::NotebookReminder();
   Console::WriteLn("Для вычисления статистики критерия Пирсона нажмите <ввод>"_cp866);
@@ -159,7 +159,7 @@ bool HypothesisTurn() {
 }  // namespace
 
 void HistogramAndTest() {
-  Pearson::BuildHistogram(X, Work::SampleSize, Hist);
+  Pearson::BuildHistogram(Sample, Work::SampleSize, Hist);
   Console::WriteLn();
   DrawPicture();
   HistogramTable();

@@ -18,7 +18,7 @@
 namespace Work {
 
 int16_t SampleSize = 0;
-Simulation::SampleArray X;
+Simulation::SampleArray Sample;
 Real MeanEstimate = 0;
 Real SdEstimate = 0;
 int16_t AnotherHypothesis = 0;
@@ -27,8 +27,8 @@ int16_t AnotherHypothesis = 0;
 
 namespace {
 
+using Work::Sample;
 using Work::SampleSize;
-using Work::X;
 
 int16_t Variant = 0;
 int16_t LawCode = 0;
@@ -65,18 +65,18 @@ void SampleAndSeries() {
   LawCode = law.LawCode;
   Mu = law.Mu;
   Sigma = law.Sigma;
-  Simulation::SimulateSample(LawCode, SampleSize, UniformCount, Mu, Sigma, X);
+  Simulation::SimulateSample(LawCode, SampleSize, UniformCount, Mu, Sigma, Sample);
   Console::WriteLn();
   Console::Write("Смоделирована выборка, состоящая из элементов:"_cp866);
-  Dialogue::WriteValues(X, SampleSize);
+  Dialogue::WriteValues(Sample, SampleSize);
   Console::WriteLn();
   Console::Write("Для построения вариационного ряда нажмите <ввод>"_cp866);
   LabKit::WaitForEnter();
   Console::WriteLn();
   Console::WriteLn("Вариационный ряд выборки:"_cp866);
   Console::WriteLn();
-  Simulation::SortAscending(X, SampleSize);
-  Dialogue::WriteValues(X, SampleSize);
+  Simulation::SortAscending(Sample, SampleSize);
+  Dialogue::WriteValues(Sample, SampleSize);
   Console::WriteLn();
   Console::WriteLn("Для продолжения работы нажмите <ввод>"_cp866);
   LabKit::WaitForEnter();
@@ -91,9 +91,9 @@ void Characteristics() {
   Console::WriteLn(std::string("        число реализаций n="_cp866) + FormatInt(SampleSize) +
                    std::string(21, ' '));
   Console::WriteLn(std::string("        минимальное значение xmin="_cp866) +
-                   FormatFixed(X[1], 8, 4) + std::string(7, ' '));
+                   FormatFixed(Sample[1], 8, 4) + std::string(7, ' '));
   Console::WriteLn(std::string("        максимальное значение xmax="_cp866) +
-                   FormatFixed(X[SampleSize], 8, 4));
+                   FormatFixed(Sample[SampleSize], 8, 4));
   Console::WriteLn();
   Console::WriteLn("     ║                                             ║ "_cp866);
   Console::WriteLn("     ╚═════════════════════════════════════════════╝ "_cp866);
@@ -116,7 +116,7 @@ void Characteristics() {
 }
 
 void Estimates() {
-  Simulation::EstimateParameters(X, LawCode, SampleSize, Work::MeanEstimate, Work::SdEstimate);
+  Simulation::EstimateParameters(Sample, LawCode, SampleSize, Work::MeanEstimate, Work::SdEstimate);
   VarianceEstimate = Work::SdEstimate * Work::SdEstimate;
   Console::WriteLn();
   Console::WriteLn(std::string("Оценка математического ожидания :"_cp866) +

@@ -74,21 +74,21 @@ Real PearsonStatistic(const BinArray& p, const BinArray& f, int n, int hypothesi
   }
   switch (hypothesis) {
     case 1:
-      tails.Left = StdNormalCdf((x[1] - m) / s);
-      tails.Right = 1 - StdNormalCdf((x[n] - m) / s);
+      tails.LeftTail = StdNormalCdf((x[1] - m) / s);
+      tails.RightTail = 1 - StdNormalCdf((x[n] - m) / s);
       break;
     case 2:
-      tails.Left = 0;
-      tails.Right = 0;
+      tails.LeftTail = 0;
+      tails.RightTail = 0;
       break;
     case 3:
-      tails.Left = 0;
-      tails.Right = std::exp(-(x[n] + s - m) / s);
+      tails.LeftTail = 0;
+      tails.RightTail = std::exp(-(x[n] + s - m) / s);
       break;
     default:
       break;
   }
-  return n * (sum + tails.Right + tails.Left);
+  return n * (sum + tails.RightTail + tails.LeftTail);
 }
 
 }  // namespace Pearson

@@ -34,8 +34,8 @@ Real StdNormalCdf(Real x);
 void HypothesisProbabilities(int hypothesis, const EdgeArray& z, Real m, Real s, BinArray& p);
 
 struct Tails {
-  Real Left = 0;   // PL: below xmin
-  Real Right = 0;  // PR: above xmax
+  Real LeftTail = 0;   // PL: below xmin
+  Real RightTail = 0;  // PR: above xmax
 };
 // Sets the tails by the hypothesis (any other keeps them) and returns the statistic
 // g = n (S + PR + PL); a subinterval probability at or below 1E-7 sets the sum so far to 1000.

@@ -8,10 +8,10 @@
 
 namespace Work {
 
-extern int16_t SampleSize;         // n
-extern Simulation::SampleArray X;  // the variational series once sorted
-extern Real MeanEstimate;          // m
-extern Real SdEstimate;            // s
-extern int16_t AnotherHypothesis;  // 0 until the student asks for another hypothesis
+extern int16_t SampleSize;              // n
+extern Simulation::SampleArray Sample;  // X[1..n], the variational series once sorted
+extern Real MeanEstimate;               // m
+extern Real SdEstimate;                 // s
+extern int16_t AnotherHypothesis;       // 0 until the student asks for another hypothesis
 
 }  // namespace Work

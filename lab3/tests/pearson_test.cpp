@@ -166,8 +166,8 @@ TEST(PearsonStatistic, SumsTailsAndTheLargeValue) {
     Pearson::Tails tails = c.Before;
     const Real g =
         Pearson::PearsonStatistic(BinsOf(c.P), BinsOf(c.F), c.N, c.Hypothesis, x, 0, 1, tails);
-    EXPECT_NEAR(tails.Left, c.Left, 2e-7);
-    EXPECT_NEAR(tails.Right, c.Right, 2e-7);
+    EXPECT_NEAR(tails.LeftTail, c.Left, 2e-7);
+    EXPECT_NEAR(tails.RightTail, c.Right, 2e-7);
     EXPECT_NEAR(g, c.G, 1e-6 * std::max(1.0, c.G));
   }
 }
@@ -183,9 +183,9 @@ TEST(PearsonStatistic, ExponentialOfAnExponentialSampleSumsToOne) {
   Pearson::HypothesisProbabilities(3, h.BinEdges, m, s, p);
   Pearson::Tails tails;
   Pearson::PearsonStatistic(p, h.RelFreq, 5, 3, x, m, s, tails);
-  Real sum = tails.Left + tails.Right;
+  Real sum = tails.LeftTail + tails.RightTail;
   for (int j = 1; j <= Bins; ++j) sum += p[j];
-  EXPECT_EQ(tails.Left, 0.0);
+  EXPECT_EQ(tails.LeftTail, 0.0);
   EXPECT_NEAR(sum, 1.0, 1e-12);
 }
 
