@@ -18,11 +18,11 @@ using Dialogue::Lines;
 LabKit::Sample X2, Y2, Z;
 Ranks RankY2, RankZ;
 
-// Asked again while the text is not a number or the size is below 1, and above the 400 that
-// the rank tables hold.
+// One empty line for each pass of the size loop; the prompt alone is asked again while the
+// text is not a number or the size is below 1, and above the 400 that the rank tables hold.
 int AskSize() {
+  Console::WriteLn();
   for (;;) {
-    Console::WriteLn();
     Console::WriteLn("      Введите размер одной выборки N  ( N < 200 )"_cp866);
     int16_t n = 0;
     if (Console::ReadInteger(n) == 0 && n >= 1 && n <= MaxRankedSize) return n;
