@@ -1,5 +1,7 @@
 #include "lab6/dialogue.h"
 
+#include <cmath>
+
 #include "console/console.h"
 #include "graphkit/graphkit.h"
 #include "lab5/read_key_code.h"
@@ -14,7 +16,9 @@ void Lines(std::initializer_list<std::string_view> lines) {
 
 void Figure(std::string_view text, Real value) {
   Console::Write(text);
-  Console::WriteLn(FormatFixed(value, 7, 3));
+  // A figure that cannot be formed (one point, no spread, a sum past the range of reals) is
+  // marked as missing, so that no "NaN" reaches a student's notebook.
+  Console::WriteLn(std::isfinite(value) ? FormatFixed(value, 7, 3) : FormatStr("---", 7));
 }
 
 void ScatterPlot(const LabKit::Sample& u, const LabKit::Sample& v, int count) {

@@ -12,7 +12,8 @@ namespace Dialogue {
 
 // Each text closed by a line end.
 void Lines(std::initializer_list<std::string_view> lines);
-// text, then value fixed in width 7 with 3 decimals, then a line end.
+// text, then value fixed in width 7 with 3 decimals ("---" in its place when it is not a
+// finite number), then a line end.
 void Figure(std::string_view text, Real value);
 // Graphics mode with the points (u[i], v[i]) until Enter, then the text screen again.
 void ScatterPlot(const LabKit::Sample& u, const LabKit::Sample& v, int count);

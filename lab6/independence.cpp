@@ -65,7 +65,8 @@ Table SignTable(const LabKit::Sample& x, const LabKit::Sample& h, int n) {
 
 Real Correlation(Real cov, Real dx, Real dy) {
   const Real spread = std::sqrt(dx * dy);
-  return spread > 0 ? cov / spread : Undefined;
+  // A spread past the range of reals would make r = 0 whatever the samples.
+  return spread > 0 && std::isfinite(spread) ? cov / spread : Undefined;
 }
 
 Real ChiSquare(const Table& t, int n) {

@@ -27,7 +27,7 @@ struct Table {
 };
 Table SignTable(const LabKit::Sample& x, const LabKit::Sample& h, int n);
 
-// cov / sqrt(dx dy).
+// cov / sqrt(dx dy); undefined when the spread is 0 or not finite.
 Real Correlation(Real cov, Real dx, Real dy);
 // n (ad - bc)^2 / ((a + b)(c + d)(a + c)(b + d)).
 Real ChiSquare(const Table& t, int n);

@@ -36,8 +36,9 @@ TEST(Moments, MeanVarianceCovarianceAndCorrelation) {
   EXPECT_DOUBLE_EQ(SampleCovariance(x, twice, 4, 2.5, 5), 2.5);
   EXPECT_DOUBLE_EQ(Correlation(2.5, 1.25, 5), 1);
   EXPECT_DOUBLE_EQ(Correlation(SampleCovariance(x, negated, 4, 2.5, -2.5), 1.25, 1.25), -1);
-  // No spread: undefined.
+  // No spread, or a spread past the range of reals: undefined, not 0.
   EXPECT_TRUE(std::isnan(Correlation(0, 0, 1.25)));
+  EXPECT_TRUE(std::isnan(Correlation(1e200, 1, HUGE_VAL)));
 }
 
 TEST(RankSample, PositionsInAscendingOrder) {

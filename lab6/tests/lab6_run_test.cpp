@@ -100,6 +100,49 @@ TEST(Lab6Run, TaskOneTakesSizesFrom50To200) {
   }
 }
 
+// Task 2 with a size of 1 (no spread, no ranks to compare) and with a factor whose squares pass
+// the range of reals: the figures that cannot be formed are marked, never shown as "NaN" nor as
+// a correlation of 0; what can be formed is still shown.
+TEST(Lab6Run, FiguresThatCannotBeFormedAreMarkedMissing) {
+  const std::string cov = "Оценка ковариации выборок Y и Z =",
+                    r = "Оценка корреляции выборок Y и Z                = ",
+                    rho = "Ранговая корреляция Спирмена для выборок Y и Z = ",
+                    rootR = "для выборок Y и Z                              = ",
+                    rootRho = "Статистика Спирмена для Y и Z                  = ";
+  struct Shown {
+    const std::string& Text;
+    const char* Figure;
+  };
+  struct Case {
+    const char* Name;
+    std::string Keys;
+    std::vector<Shown> Figures;
+  };
+  const Case cases[] = {
+      {"size 1",
+       "\r50\r\r\r1\r0\r\r",
+       {{cov, "  0.000"},
+        {r, "    ---"},
+        {rho, "    ---"},
+        {rootR, "    ---"},
+        {rootRho, "    ---"}}},
+      {"A = 1e200",
+       "\r50\r\r\r5\r1e200\r\r",
+       {{r, "    ---"}, {rootR, "    ---"}, {rho, "  1.000"}}},
+  };
+  for (const Case& c : cases) {
+    const Result run = RunLab6(c.Keys);
+    for (const Shown& f : c.Figures) {
+      const std::size_t at = run.Output.find(f.Text);
+      ASSERT_NE(at, std::string::npos) << c.Name << ": " << f.Text;
+      EXPECT_EQ(run.Output.substr(at + f.Text.size(), 8), std::string(f.Figure) + "\n")
+          << c.Name << ": " << f.Text;
+    }
+    EXPECT_EQ(run.Output.find("NaN"), std::string::npos) << c.Name;
+    EXPECT_EQ(run.Output.find("Inf"), std::string::npos) << c.Name;
+  }
+}
+
 TEST(Lab6Run, ANumberThatIsNotOneStopsTheProgram) {
   struct Case {
     const char* Name;
