@@ -97,6 +97,26 @@ TEST(TypedInput, RealReads) {
   EXPECT_EQ(value, 0);
 }
 
+// The range of the DOS real: beyond it a typed real is rubbish, below it a zero.
+TEST(TypedInput, RealReadsKeepToTheRangeOfTheDosReal) {
+  struct RangeCase {
+    const char* Typed;
+    int Code;
+    Real Value;
+  };
+  const RangeCase cases[] = {
+      {"1.7E38", 0, 1.7e38}, {"-1.7e38", 0, -1.7e38}, {"1.8E38", 106, 0}, {"-1e300", 106, 0},
+      {"1e308", 106, 0},     {"3e-39", 0, 3e-39},     {"2.9e-39", 0, 0},  {"1e-200", 0, 0},
+      {"-1e-100", 0, 0},     {"0.5", 0, 0.5},
+  };
+  for (const RangeCase& c : cases) {
+    Typed typed({c.Typed});
+    Real value = 99;
+    EXPECT_EQ(TypedInput::ReadReal(value, Rest::Discard), c.Code) << c.Typed;
+    EXPECT_EQ(value, c.Value) << c.Typed;
+  }
+}
+
 TEST(TypedInput, DiscardLineForgetsTheRest) {
   Typed typed({"1 2", "3"});
   int16_t value = 0;
