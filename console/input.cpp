@@ -88,6 +88,19 @@ int EscWaitLeft() {
   return static_cast<int>(std::max<long long>(0, EscTimeoutMs - waited));
 }
 
+bool Skipping() {
+  return State.Skipping != KeyDecoder::State::Skip::None;
+}
+
+// A terminal sends its replies in one burst: a sequence still being skipped after a silence was
+// typed (Alt-] is ESC ]), and the keys that follow are keys again.
+void EndSkipAfterSilence() {
+  if (Terminal && Skipping() && EscWaitLeft() == 0) {
+    State.Skipping = KeyDecoder::State::Skip::None;
+    State.StringEsc = false;
+  }
+}
+
 [[noreturn]] void EndOfInput() {
   Handle.EndOfInput(HungUp);
   _exit(1);  // the handler does not return; this only keeps the promise
@@ -125,9 +138,10 @@ void WaitForKey() {
       EndOfInput();
     }
     // A terminal sends a key's bytes together: an unfinished one waits only the Esc timeout.
-    const int timeout = Terminal && !Unread().empty() ? EscWaitLeft() : -1;
+    const int timeout = Terminal && (!Unread().empty() || Skipping()) ? EscWaitLeft() : -1;
     switch (ReadMore(timeout)) {
       case Event::Timeout:
+        EndSkipAfterSilence();
         if (DecodeOneKey(true)) return;
         break;
       case Event::Wake:
@@ -160,6 +174,7 @@ bool KeyPressed() {
         break;
     }
   }
+  EndSkipAfterSilence();
   return DecodeOneKey(!Unread().empty() && EscWaitLeft() == 0);
 }
 

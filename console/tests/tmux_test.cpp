@@ -2,6 +2,7 @@
 // of the screen log, and the terminal modes are the same after every way out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -159,6 +160,25 @@ TEST(Tmux, ClearedScreenIsShownFromTheTop) {
   ASSERT_TRUE(WaitFor([&] { return t.Entries() == 3; }));
   EXPECT_TRUE(Shows(t, 24, 0));
   EXPECT_EQ(t.Capture().at(0), "Экран очищен");
+  t.Keys("q");
+  EXPECT_EQ(t.Rc(), "0");
+  EXPECT_TRUE(t.ModesKept());
+}
+
+// Alt-] sends ESC ], the start of a terminal string that never ends: after a pause the keys
+// typed are keys again.
+TEST(Tmux, KeysAfterAnUnfinishedTerminalStringAreKeys) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  Terminal t(25, "altbracket");
+  t.Start(Probe + "keys");
+  ASSERT_TRUE(WaitFor([&] { return t.Entries() == 1; }));
+  t.Keys("M-]");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  t.Keys("a");
+  EXPECT_TRUE(WaitFor([&] {
+    const auto shown = t.Capture();
+    return std::find(shown.begin(), shown.end(), "k=97") != shown.end();
+  }));
   t.Keys("q");
   EXPECT_EQ(t.Rc(), "0");
   EXPECT_TRUE(t.ModesKept());
