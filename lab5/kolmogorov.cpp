@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "runtime/generator.h"
+
 namespace Kolmogorov {
 
 namespace {
@@ -10,6 +12,13 @@ namespace {
 // b when a <= b, else a.
 Real Max(Real a, Real b) {
   return a <= b ? b : a;
+}
+
+// The uniform number of the simulation, kept in [0, 1): the one state whose signed magnitude is
+// 2^31 would give exactly 1, and with it an infinite exponential value; it reads as 0.
+Real UniformNumber() {
+  const Real u = Generator::RandomSigned();
+  return u < 1 ? u : 0;
 }
 
 }  // namespace
@@ -35,6 +44,15 @@ Real HypothesisCdf(Real x, int type) {
     default:
       return NormalCdf(x);
   }
+}
+
+Real Draw(int code) {
+  if (code == 1) return LabKit::NormalRandom(0.0, 1.0);
+  const Real u = UniformNumber();
+  if (code == 2) return u;
+  if (code == 3) return -std::log(1 - u);
+  const Real t = (u - 0.5) * std::numbers::pi;
+  return std::sin(t) / std::cos(t) + 15;
 }
 
 Real MakeBounds(const LabKit::Sample& x, int n, int k, Bounds& b) {

@@ -26,6 +26,10 @@ Real MakeBounds(const LabKit::Sample& x, int n, int k, Bounds& b);
 // counts[j] = the number of values strictly between B[j] and B[j+1].
 void CountBins(const LabKit::Sample& x, const Bounds& b, int n, int k, Counts& counts);
 
+// One value of the law of code 1..4: normal (0, 1), uniform on [0, 1), exponential with rate 1,
+// Cauchy about 15 with scale 1; from the uniform number |RandSeed as signed| / 2^31.
+Real Draw(int code);
+
 // lambda = sqrt(n) * max(D+, D-) of the sorted x[1..n] against hypothesis type.
 Real Lambda(const LabKit::Sample& x, int n, int type);
 

@@ -1,7 +1,5 @@
 // Task 1 of work 5: the student sets the sample size, simulates a sample of a law chosen by a
 // bare digit, looks at its pictures and reads the Kolmogorov statistic of four hypotheses.
-#include <cmath>
-#include <numbers>
 #include <string>
 
 #include "console/console.h"
@@ -138,15 +136,6 @@ void EditSampleSize() {
   } while (SampleSize > 200 || SampleSize < 50);
 }
 
-Real Draw(int code) {
-  if (code == 1) return LabKit::NormalRandom(0.0, 1.0);
-  const Real u = Generator::RandomSigned();
-  if (code == 2) return u;
-  if (code == 3) return -std::log(1 - u);
-  const Real t = (u - 0.5) * std::numbers::pi;
-  return std::sin(t) / std::cos(t) + 15;
-}
-
 void ShowPlots(int n) {
   GraphKit::InitGraphic();
   Plots::DistributionFunction(X, n, H);
@@ -165,7 +154,7 @@ void Simulate() {
   } while (GenCode < 1 || GenCode > 4);
   StatusLine(3, 74);
   const int n = SampleSize;
-  for (int i = 1; i <= n; ++i) X[i] = Draw(GenCode);
+  for (int i = 1; i <= n; ++i) X[i] = Kolmogorov::Draw(GenCode);
   LabKit::SortSample(X, n);
   H = Kolmogorov::MakeBounds(X, n, Kolmogorov::BinCount, B);
   Kolmogorov::CountBins(X, B, n, Kolmogorov::BinCount, BinCounts);

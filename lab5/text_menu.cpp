@@ -48,8 +48,8 @@ namespace {
 using Moves::MoveTo;
 
 // Corners top-left, top-right, bottom-left, bottom-right, the horizontal and the vertical, then
-// the four tees (not drawn). Style 3, the menus' own, is the single line, so that the tees of the
-// screens' separators meet its sides.
+// the four tees (not drawn). Style 3, the menus' own, is the single line of the screens'
+// separators; the frame's sides are drawn over the separators' ends.
 constexpr std::array<std::string_view, 4> FrameStyles = {"╔╗╚╝═║╠╣╦╩"_cp866, "╒╕╘╛═│╞╡╤╧"_cp866,
                                                          "╓╖╙╜─║╟╢╥╨"_cp866, "┌┐└┘─│├┤┬┴"_cp866};
 

@@ -1,7 +1,7 @@
 // The numbers of both tasks against values worked out apart from the program: the normal
-// approximation against its formula and against erf, the statistics on small samples by hand,
-// the omega-square statistic against the integral of the squared difference of the two
-// empirical distribution functions.
+// approximation against its formula and against erf, the draws of the laws at telling states of
+// the generator, the statistics on small samples by hand, the omega-square statistic against the
+// integral of the squared difference of the two empirical distribution functions.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -84,6 +84,39 @@ TEST(Lambda, SmallSamplesWorkedByHand) {
       {Of({13, 14.5, 15, 15.2, 40}), 5, Uniform, std::sqrt(5.0)},
   };
   for (const Case& c : cases) EXPECT_NEAR(Lambda(c.X, c.N, c.Type), c.Expected, 1e-12) << c.N;
+}
+
+// The generator's state before the one given, so that the next draw advances to it.
+uint32_t StateBefore(uint32_t state) {
+  constexpr uint32_t a = 134775813;
+  uint32_t inverse = a;  // Newton's steps for the inverse modulo 2^32
+  for (int i = 0; i < 5; ++i) inverse *= 2 - a * inverse;
+  return (state - 1) * inverse;
+}
+
+TEST(Draw, EachLawFromTheUniformNumberAndNeverAnInfiniteValue) {
+  using namespace Kolmogorov;
+  struct Case {
+    uint32_t State;
+    int Code;
+    Real Expected;
+  };
+  // +-2^30 read as signed give U = 1/2 both; 2^31 would give U = 1, and reads as 0.
+  const Case cases[] = {
+      {0x40000000, 2, 0.5}, {0xC0000000, 2, 0.5}, {0x40000000, 3, std::log(2.0)},
+      {0x40000000, 4, 15},  {0x80000000, 2, 0},   {0x80000000, 3, 0},
+      {0x00000000, 3, 0},
+  };
+  for (const Case& c : cases) {
+    Generator::RandSeed = StateBefore(c.State);
+    EXPECT_NEAR(Draw(c.Code), c.Expected, 1e-12) << std::hex << c.State << " code " << c.Code;
+    EXPECT_EQ(Generator::RandSeed, c.State);
+  }
+  // The Cauchy law at that state: far out, as at U = 0, but a number.
+  Generator::RandSeed = StateBefore(0x80000000);
+  const Real far = Draw(4);
+  EXPECT_TRUE(std::isfinite(far));
+  EXPECT_LT(far, -1e15);
 }
 
 TEST(Bins, BoundsStepByTheWidthFromJustBelowTheSmallestValue) {
