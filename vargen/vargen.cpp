@@ -28,8 +28,9 @@ int16_t AskVariant() {
   return n;
 }
 
-// Both files or none: the data file is created only once its ideal companion exists, so a pair
-// that cannot be made never leaves an empty data file behind (nor empties an old one).
+// The data file is created only once its ideal companion exists, so a pair that cannot be made
+// never leaves an empty data file behind (nor empties an old one); the ideal file it tried to
+// create stays empty then.
 bool CreateFiles(const std::string& name) {
   for (int attempt = 1; attempt <= CreateAttempts; ++attempt) {
     Console::WriteLn();

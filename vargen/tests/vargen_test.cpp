@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "testsupport/program_run.h"
 #include "runtime/generator.h"
 #include "runtime/number_format.h"
+#include "testsupport/program_run.h"
 
 namespace {
 
@@ -71,6 +71,51 @@ TEST(Vargen, VariantFiveFilesHoldTheShiftedFunctionAndTheGeneratorsNoise) {
   }
 }
 
+// The ten functions of the variants, written from their table; each variant is seeded afresh
+// from the same fixed clock, so every data file carries the same noise.
+TEST(Vargen, EveryVariantTabulatesItsOwnFunction) {
+  constexpr double Pi = 3.14159265358979323846;
+  using Function = double (*)(double);
+  const Function functions[] = {
+      [](double x) { return 5.1 * std::cos(Pi * x / 40) + std::sin(Pi * x / 20) - 0.33; },
+      [](double x) { return 2.2 - 14.7 * std::exp(-0.27 * x); },
+      [](double x) { return 1 / (0.3 * x + 0.22); },
+      [](double x) {
+        return 2.33 - 2.15 * x + 1.5 * std::pow(0.25 * x, 2) - 1.2 * std::sin(2 * x);
+      },
+      [](double x) { return 3.12 * std::sin(x); },
+      [](double x) { return 0.17 * std::log(1.27 * x + 0.001) + 1.2; },
+      [](double x) { return 1.25 * std::exp(-0.253 * x) + 2.124; },
+      [](double x) {
+        return 1 - 0.25 * std::sin(1.1 * x) + 0.7 * std::cos(x) - 0.5 * std::sin(2.2 * x);
+      },
+      [](double x) { return std::exp(-0.5 * x) + 2.1 - 0.275 * std::cos(3 * x); },
+      [](double x) { return 2 * std::tan(0.05 * x) - std::exp(0.05 * x); }};
+  ScratchDir dir;
+  std::string keys;
+  for (int n = 1; n <= 10; ++n) keys += std::to_string(n) + (n < 10 ? "\ny" : "\nn");
+  ASSERT_EQ(ProgramRun::Run("vargen", dir, keys).ExitCode, 0);
+  const std::vector<double> noise = Noise(20);
+  for (int n = 1; n <= 10; ++n) {
+    SCOPED_TRACE("variant " + std::to_string(n));
+    std::vector<double> y(21);
+    double lowest = 0;
+    for (int i = 1; i <= 20; ++i) {
+      y[i] = functions[n - 1](0.001 + (i - 1));
+      lowest = std::min(lowest, y[i]);
+    }
+    const auto ideal = CrLfLines(dir.Read(std::to_string(n) + "Ideal"));
+    const auto data = CrLfLines(dir.Read(std::to_string(n)));
+    ASSERT_EQ(ideal.size(), 20u);
+    ASSERT_EQ(data.size(), 20u);
+    for (int i = 1; i <= 20; ++i) {
+      EXPECT_EQ(ideal[i - 1], XText(i) + " " + FormatSci(y[i] - lowest, 8)) << "line " << i;
+      EXPECT_EQ(data[i - 1], XText(i) + " " + FormatSci(y[i] - lowest + noise[i - 1], 10))
+          << "line " << i;
+    }
+  }
+}
+
 TEST(Vargen, NegativeFunctionIsLiftedToExactlyZero) {
   ScratchDir dir;
   ASSERT_EQ(ProgramRun::Run("vargen", dir, "2\nN").ExitCode, 0);
@@ -84,6 +129,10 @@ struct RefusedCase {
   const char* Typed;
   const char* Shown;
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+  *os << "typed " << c.Typed;
+}
 
 class VargenRefuses : public ::testing::TestWithParam<RefusedCase> {};
 
