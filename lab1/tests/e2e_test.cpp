@@ -54,6 +54,24 @@ TEST(Lab1Run, BothStagesToTheClosingBanner) {
   EXPECT_EQ(run.Lines, expected) << Show(run.Lines);
 }
 
+// Every scheme number draws its own scheme, row for row with its trailing blanks, and closes
+// the drawing with the request to copy it (schemes.out holds the drawings, each after "#n").
+TEST(Lab1Run, EachSchemeDrawsItsDrawing) {
+  const auto all = DataLines("schemes.out");
+  for (int scheme = 1; scheme <= 7; ++scheme) {
+    const auto from = std::find(all.begin(), all.end(), "#" + std::to_string(scheme)) + 1;
+    Block expected(from, std::find_if(from, all.end(),
+                                      [](const std::string& l) { return l.starts_with("#"); }));
+    expected.insert(expected.end(), {"", "", "Сделайте рисунок Вашей схемы !", ""});
+    expected.insert(expected.begin(), std::to_string(scheme));
+    expected.insert(expected.begin(), "Введите номер варианта схемы");
+    const Lab1Run run = RunLab1({"1", "1", "2", std::to_string(scheme)});
+    const auto found =
+        std::search(run.Lines.begin(), run.Lines.end(), expected.begin(), expected.end());
+    EXPECT_NE(found, run.Lines.end()) << "scheme " << scheme << "\n" << Show(run.Lines);
+  }
+}
+
 struct Refusal {
   const char* Name;
   Block Typed;
