@@ -66,7 +66,11 @@ void BeforeWait() {
 }
 
 void OnWake() {
-  if (TerminalOut && !Graphics) TerminalBackend::Update(Model, CursorVisible(), true);
+  if (!TerminalOut) return;
+  if (!Graphics)
+    TerminalBackend::Update(Model, CursorVisible(), true);
+  else if (Hooks.Redraw)
+    Hooks.Redraw();
 }
 
 void Finish() {

@@ -81,6 +81,9 @@ void WriteCell(int x, int y, Cell cell);
 struct GraphicsHooks {
   std::function<void(std::string_view cp866)> Write;
   std::function<void()> BeforeWait;
+  // A wait was woken by a resize or by the continue after Ctrl-Z (which gave the terminal
+  // back): the picture is to be shown anew.
+  std::function<void()> Redraw;
 };
 void BeginGraphics(GraphicsHooks hooks);
 void EndGraphics();

@@ -141,6 +141,15 @@ void BeforeWait() {
   ShowPicture();
 }
 
+// After a resize the picture is drawn for the new size; after Ctrl-Z and fg the terminal was
+// given back (the alternate screen left), so it is entered again.
+void Redraw() {
+  Session& s = Current();
+  if (!s.Entered) return;
+  s.Entered = false;
+  ShowPicture();
+}
+
 void LeavePicture() {
   Session& s = Current();
   if (s.Entered) {
@@ -179,7 +188,8 @@ void InitGraphic() {
   Kit::Reset();
   Kit::SetHost({ErrorStop, ConsoleWrite});
   if (!Console::InGraphics())
-    Console::BeginGraphics({[](std::string_view text) { Kit::WriteAtCursor(text); }, BeforeWait});
+    Console::BeginGraphics(
+        {[](std::string_view text) { Kit::WriteAtCursor(text); }, BeforeWait, Redraw});
 }
 
 void LeaveGraphic() {

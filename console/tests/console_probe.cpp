@@ -86,7 +86,8 @@ void Graphics() {
   Console::ReadKey();
   Console::BeginGraphics(
       {[](std::string_view t) { std::fprintf(stderr, "hook[%.*s]", int(t.size()), t.data()); },
-       [] { std::fprintf(stderr, "before-wait "); }});
+       [] { std::fprintf(stderr, "before-wait "); },
+       {}});
   Console::Write("in graphics");
   Console::ReadKey();
   Console::EndGraphics();

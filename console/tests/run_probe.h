@@ -10,25 +10,12 @@
 #include <sstream>
 #include <string>
 
+#include "console/tests/scratch_files.h"
+
 struct ProbeRun {
   std::string Out, Err, Log;
   int ExitCode = -1;
 };
-
-inline std::string ReadFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-inline std::filesystem::path ScratchDir(const std::string& name) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("console-test-" + std::to_string(getpid()) + "-" + name);
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
 
 // env: extra "NAME=value " assignments for the shell command.
 inline ProbeRun RunProbe(const std::string& mode, const std::string& input,
