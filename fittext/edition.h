@@ -23,7 +23,7 @@ struct Edition {
   // Width of the deviation in the accuracy rows, and what closes a table row after it.
   int DeviationWidth;
   std::string_view TableRowEnd;
-  // Lines after the stage-1 advice, and the lines that end stage 2.
+  // Lines after the stage-1 advice, and the lines that end stage 2 (an empty one is a line end).
   std::span<const std::string_view> Stage1AdviceTail;
   std::span<const std::string_view> Stage2Closing;
 

@@ -115,7 +115,6 @@ void Stage2() {
   } while (EndSwitch2 != 'N');
   Console::WriteLn();
   for (std::string_view line : Ed->Stage2Closing) Console::WriteLn(line);
-  Console::WriteLn();
   if (Ed->AfterStage) Ed->AfterStage(2);
 }
 
