@@ -26,7 +26,7 @@ TEST(Edition, TextsWidthsAndHooksOfASecondEdition) {
   has("Для этих двух случаев выполните этап 2 работы.\n(probe advice 1)\n(probe advice 2)\n"
       "[stage 1]\n");
   EXPECT_EQ(Count(out, "[point "), 8u);
-  has("Еше будете проводить аппроксимацию (Y/N) ?\nN\n\n[pass]\n\n(probe closing)\n\n[stage 2]\n");
+  has("Еше будете проводить аппроксимацию (Y/N) ?\nN\n\n[pass]\n\n(probe closing)\n[stage 2]\n");
   EXPECT_NE(ResultText(dir.Read("r")).find("Sigma =   0.18017\n"), std::string::npos);
   has("      Chebyshev(2 coef.)  =    0.18017\n\n");
   has("функции. Сделайте соответствующий вывод.\n\n[stage 3]\n");
