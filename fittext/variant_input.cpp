@@ -92,7 +92,10 @@ void NumVariant() {
       variant = Console::ReadLn();
       const bool opened = InFile.Reset(variant);
       IoResult();  // the message of the failed open itself is not shown
-      if (opened) break;
+      // A file without a single point would leave no number of parameters to answer: it is
+      // refused like a variant whose file is missing.
+      if (opened && !InFile.SeekEof()) break;
+      InFile.Close();
       Console::WriteLn();
       Console::WriteLn("Неправильно набран номер варианта."_cp866);
       AskToStop();

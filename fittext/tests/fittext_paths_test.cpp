@@ -28,6 +28,7 @@ TEST_P(FittextAbort, EndsWithTheMessageAndCodeZero) {
   ScratchDir dir;
   dir.Write("7", Smooth);
   dir.Write("abc", Smooth);
+  dir.Write("9", "\r\n   \r\n\x1A");  // blank lines only: no point to fit
   const auto run = ProgramRun::Run("fittext", dir, GetParam().Keys);
   EXPECT_EQ(run.ExitCode, 0) << run.Errors;
   const std::string tail = std::string(GetParam().Before) + Aborted;
@@ -39,6 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
     Fittext, FittextAbort,
     ::testing::Values(
         AbortCase{"variant file missing, then stop", "1\n8\ny",
+                  "Неправильно набран номер варианта.\n"
+                  "Хотите прервать выполнение программы (Y/N) ?\nY\n"},
+        AbortCase{"variant file without points, then stop", "1\n9\ny",
                   "Неправильно набран номер варианта.\n"
                   "Хотите прервать выполнение программы (Y/N) ?\nY\n"},
         AbortCase{"variant asked again, then a name that is no number", "1\n8\nnabc\n",
