@@ -23,14 +23,17 @@ bool Contains(const std::vector<std::string>& rows, const std::string& text) {
                      [&](const std::string& r) { return r.find(text) != std::string::npos; });
 }
 
+std::string Screen(Terminal& t) {
+  std::string all;
+  for (const auto& row : t.Capture()) all += row + "\n";
+  return all;
+}
+
 TEST(PictureInTerminal, FollowsAResizeAndComesBackAfterCtrlZ) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
   Terminal t(24, "picture");
   auto alternate = [&] { return t.Run("display -p -t t '#{alternate_on}'") == "1\n"; };
-  // The shell goes on with its command list when the job stops: the subshell takes the exit
-  // code and the modes when the demo has ended.
-  t.Start(std::string("(PROBLAB_GRAPHICS=text '") + PROBLAB_BIN_DIR +
-          "/graphkit_demo' bar; echo $? > end.rc; stty -g > end.part; mv end.part end)");
+  t.Start(std::string("PROBLAB_GRAPHICS=text '") + PROBLAB_BIN_DIR + "/graphkit_demo' bar");
   ASSERT_TRUE(WaitFor([&] { return Contains(t.Capture(), "A BAR CHART") && alternate(); }));
   const std::size_t small = Width(t.Capture().at(0));
 
@@ -42,11 +45,14 @@ TEST(PictureInTerminal, FollowsAResizeAndComesBackAfterCtrlZ) {
 
   t.Keys("C-z");
   ASSERT_TRUE(WaitFor([&] { return Contains(t.Capture(), "Stopped"); }));
-  t.Type("fg");
-  EXPECT_TRUE(WaitFor([&] { return Contains(t.Capture(), "A BAR CHART") && alternate(); }));
+  // The shell went on with the started command list when the job stopped: the command line of
+  // fg takes the exit code and the modes when the demo has ended.
+  t.Type("fg; echo $? > end.rc; stty -g > end.part; mv end.part end");
+  EXPECT_TRUE(WaitFor([&] { return Contains(t.Capture(), "A BAR CHART") && alternate(); }))
+      << Screen(t);
 
   t.Keys("Enter");
-  ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(t.Dir / "end"); }));
+  ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(t.Dir / "end"); })) << Screen(t);
   EXPECT_EQ(ReadFile(t.Dir / "end.rc"), "0\n");
   EXPECT_EQ(ReadFile(t.Dir / "end"), ReadFile(t.Dir / "before"));
   EXPECT_FALSE(alternate());
