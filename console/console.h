@@ -4,6 +4,7 @@
 // one, else it writes the plain character stream. Positions are 1-based (column, row).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -98,6 +99,9 @@ struct Size {
   int Columns = 80, Rows = 24, PixelWidth = 0, PixelHeight = 0;
 };
 Size GetSize();
+// Whether the terminal's codeset is UTF-8, and the glyph of each CP866 byte in it.
+bool Utf8();
+const std::array<std::string, 256>& Glyphs();
 // Raw bytes to the terminal, in one write, bypassing the screen model.
 void WriteRaw(std::string_view bytes);
 // Sends request and collects the reply until complete(reply) is true or timeoutMs passes.

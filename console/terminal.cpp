@@ -4,9 +4,11 @@
 
 #include "console/console.h"
 #include "console/console_state.h"
+#include "console/glyphs.h"
 #include "console/input.h"
 #include "console/restore.h"
 #include "console/terminal_backend.h"
+#include "runtime/cp866.h"
 
 namespace Console::Terminal {
 
@@ -14,6 +16,15 @@ bool Owned() {
   Start();
   return State::TerminalOut && isatty(STDIN_FILENO) && Restore::Saved() &&
          tcgetpgrp(STDOUT_FILENO) == getpgrp();
+}
+
+bool Utf8() {
+  static const bool utf8 = Glyphs::IsUtf8(Cp866::LocaleCodeset());
+  return utf8;
+}
+
+const std::array<std::string, 256>& Glyphs() {
+  return Glyphs::Locale();
 }
 
 Size GetSize() {

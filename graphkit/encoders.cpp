@@ -119,7 +119,8 @@ void PixelSize(int areaWidth, int areaHeight, int& width, int& height) {
   width = height * 4 / 3;
 }
 
-std::string Braille(const Picture& p, int cols, int rows) {
+std::string Braille(const Picture& p, int cols, int rows,
+                    const std::array<std::string, 256>* glyphs) {
   // Pixels under text are left out; then each dot ORs its share of the screen.
   Bitmap lines = p.Pixels;
   auto blank = [&](int x0, int y0, int w, int h) {
@@ -133,7 +134,8 @@ std::string Braille(const Picture& p, int cols, int rows) {
   for (int r = 0; r < 25; ++r)
     for (int c = 0; c < 80; ++c)
       if (p.Cells[r][c] != 0 && p.Cells[r][c] != ' ') blank(c * 8, r * 8, 8, 8);
-  const Bitmap dots = Resample(lines, cols * 2, rows * 4);
+  const int across = glyphs ? 1 : 2, down = glyphs ? 2 : 4;  // dots a cell
+  const Bitmap dots = Resample(lines, cols * across, rows * down);
 
   // Characters at their cells, one a cell from where the piece of text starts (moved left
   // when it would run off the picture); the blanks between its words hide the dots there.
@@ -173,8 +175,16 @@ std::string Braille(const Picture& p, int cols, int rows) {
       if (row == rows - 1 && col == cols - 1) break;  // never the bottom-right cell
       const uint8_t c = chars[static_cast<size_t>(row) * cols + col];
       if (c != 0) {
-        line += Cp866::ToUtf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
+        line += glyphs ? (*glyphs)[c]
+                       : Cp866::ToUtf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
         keep = line.size();
+        continue;
+      }
+      if (glyphs) {
+        static constexpr uint8_t Half[4] = {' ', 223, 220, 219};  // CP866 blank, upper, lower, full
+        const int lit = dots.Get(col, row * 2) + 2 * dots.Get(col, row * 2 + 1);
+        line += (*glyphs)[Half[lit]];
+        if (lit != 0) keep = line.size();
         continue;
       }
       unsigned bits = 0;

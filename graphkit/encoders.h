@@ -3,6 +3,7 @@
 // functions: they return the bytes, the terminal layer writes them.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "graphkit/picture.h"
@@ -26,7 +27,11 @@ std::string KittyDelete(int id);
 // the terminal's top-left, every line starting with a cursor move (CUP), UTF-8. The text of
 // the picture is written as characters at its cells (CP866 turned into UTF-8), and its
 // pixels are left out of the dots.
-std::string Braille(const Picture& p, int cols, int rows);
+// A terminal in a single-byte codeset has no braille: given that codeset's glyph of every
+// CP866 byte, the cells are half blocks (1 x 2 dots: the CP866 upper half, lower half and
+// full block, which the Cyrillic codesets have too) and the text is written in that codeset.
+std::string Braille(const Picture& p, int cols, int rows,
+                    const std::array<std::string, 256>* glyphs = nullptr);
 // The largest 4:3 braille picture (a cell is about twice as tall as wide) on a terminal.
 void BrailleSize(int termCols, int termRows, int& cols, int& rows);
 

@@ -99,7 +99,7 @@ std::string FrameBytes(Mode m, const Picture& p, const Geometry& g, std::string_
     case Mode::Text: {
       int cols, rows;
       Encode::BrailleSize(g.Columns, g.Rows - (notice.empty() ? 0 : 1), cols, rows);
-      std::string out = "\x1b[0m\x1b[2J" + Encode::Braille(p, cols, rows);  // SGR 0, ED 2
+      std::string out = "\x1b[0m\x1b[2J" + Encode::Braille(p, cols, rows, g.Glyphs);  // SGR 0, ED 2
       if (!notice.empty())  // cut short of the last column, so that the screen never scrolls
         out += "\x1b[" + std::to_string(g.Rows) + ";1H" +
                std::string(notice.substr(0, static_cast<size_t>(std::max(0, g.Columns - 1))));

@@ -4,6 +4,7 @@
 // frames are byte strings; session.cpp does the terminal I/O.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ Mode ProbeScripted(const std::vector<Arrival>& arrivals, int timeoutMs);
 struct Geometry {
   int Columns = 80, Rows = 24;
   int PixelWidth = 0, PixelHeight = 0;  // of the text area; 0 when unknown
+  // The glyph of each CP866 byte in a terminal's single-byte codeset; null for UTF-8.
+  const std::array<std::string, 256>* Glyphs = nullptr;
 };
 
 // Entering the picture (alternate screen, cursor hidden) and leaving it (image deleted,

@@ -50,7 +50,8 @@ bool SizeReply(std::string_view reply, int kind, int& height, int& width) {
 Present::Geometry TerminalGeometry() {
   Session& s = Current();
   const Console::Terminal::Size size = Console::Terminal::GetSize();
-  Present::Geometry g{size.Columns, size.Rows, size.PixelWidth, size.PixelHeight};
+  Present::Geometry g{size.Columns, size.Rows, size.PixelWidth, size.PixelHeight,
+                      Console::Terminal::Utf8() ? nullptr : &Console::Terminal::Glyphs()};
   if (g.PixelWidth > 0 && g.PixelHeight > 0) return g;
   if (!s.PixelSizeAsked) {
     s.PixelSizeAsked = true;

@@ -6,6 +6,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -267,6 +268,35 @@ TEST(Braille, TextIsWrittenAsCharactersAtItsCells) {
   EXPECT_EQ(a, 32u * 3);
   EXPECT_EQ(row(1).substr(row(1).size() - 4), "EDGE");
   EXPECT_EQ(row(25).rfind("Лok", 0), 0u);
+}
+
+// A single-byte codeset has no braille: half blocks and the codeset's glyphs, here a table
+// that shows each CP866 byte as its number.
+TEST(Braille, HalfBlocksAndTheCodesetsGlyphsWithoutUtf8) {
+  std::array<std::string, 256> glyphs;
+  for (int b = 0; b < 256; ++b) glyphs[b] = "{" + std::to_string(b) + "}";
+  glyphs[' '] = " ";
+  struct Case {
+    bool Upper, Lower;
+    std::string Cell;
+  };
+  // 640 x 100 cells of 1 x 2 dots: a dot is a pixel.
+  for (const Case& c : {Case{true, false, "{223}"}, Case{false, true, "{220}"},
+                        Case{true, true, "{219}"}}) {
+    Picture p;
+    p.Pixels.Set(0, 0, c.Upper);
+    p.Pixels.Set(0, 1, c.Lower);
+    EXPECT_EQ(Encode::Braille(p, 640, 100, &glyphs).substr(0, 6 + c.Cell.size()),
+              "\x1b[1;1H" + c.Cell);
+  }
+  Kit::Reset();
+  GotoXY(1, 25);
+  Kit::WriteAtCursor(
+      "\x8b"
+      "ok");
+  const std::string out = Encode::Braille(Screen(), 64, 25, &glyphs);
+  EXPECT_NE(out.find("\x1b[25;1H{139}{111}{107}"), std::string::npos);
+  EXPECT_EQ(out.find("\xe2"), std::string::npos);  // no UTF-8 braille anywhere
 }
 
 TEST(Probe, ChoosesFromTheScriptedReplies) {
