@@ -1,6 +1,5 @@
 #include "lab7/typed_input.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -48,9 +47,6 @@ int ReadNumber(T& value, Rest rest) {
   return NumberRead::InvalidNumericFormat;
 }
 
-// The magnitudes of the DOS edition's 6-byte real.
-constexpr Real LargestReal = 0x1p127, SmallestReal = 0x1p-128;
-
 }  // namespace
 
 int ReadInteger(int16_t& value, Rest rest) {
@@ -58,14 +54,7 @@ int ReadInteger(int16_t& value, Rest rest) {
 }
 
 int ReadReal(Real& value, Rest rest) {
-  const int code = ReadNumber(value, rest);
-  if (code != 0) return code;
-  if (std::fabs(value) >= LargestReal) {
-    value = 0;
-    return NumberRead::InvalidNumericFormat;
-  }
-  if (std::fabs(value) < SmallestReal) value = 0;
-  return 0;
+  return ReadNumber(value, rest);
 }
 
 int16_t ReadIntegerOrStop(Rest rest) {

@@ -16,9 +16,9 @@ enum class Rest { Keep, Discard };
 // 0, or 106 with value 0 for a malformed token (the token is used up, the rest stays unless
 // it is to be discarded).
 int ReadInteger(int16_t& value, Rest rest);
-// Reals keep to the range of the DOS edition's real: a magnitude of 2^127 or more is
-// malformed, one below 2^-128 is read as 0 (as the DOS reader did). So every figure that the
-// work computes from a typed sig stays finite.
+// Reals keep to the range of the DOS edition's real (the run time's reader): a magnitude of
+// 2^127 or more is malformed, one below 2^-128 is read as 0. So every figure that the work
+// computes from a typed sig stays finite.
 int ReadReal(Real& value, Rest rest);
 // The run time's input-error stop ("Runtime error 106") on a malformed number.
 int16_t ReadIntegerOrStop(Rest rest);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cmath>
 
 namespace NumberRead {
 
@@ -62,6 +63,8 @@ Scan<long long> ScanInteger(std::string_view text, long long lo, long long hi) {
 // Optional sign, digits, optional "." and digits (at least one digit in all), optional "E" or
 // "e", optional sign and digits. The value outside the range of Real is malformed; below it,
 // it is 0.
+constexpr Real LargestReal = 0x1p127, SmallestReal = 0x1p-128;
+
 Scan<Real> ScanReal(std::string_view text) {
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
@@ -98,6 +101,10 @@ Scan<Real> ScanReal(std::string_view text) {
     return {Position(text.size() - 1), 0};
   }
   if (err != std::errc() || end != text.data() + text.size()) return {Position(text.size() - 1), 0};
+  // The DOS real holds magnitudes below 2^127: beyond, a typed number is no real, as on DOS
+  // (every figure computed from it would be infinite); below 2^-128 it reads as 0.
+  if (std::fabs(value) >= LargestReal) return {Position(text.size() - 1), 0};
+  if (std::fabs(value) < SmallestReal) return {0, 0};
   return {0, value};
 }
 

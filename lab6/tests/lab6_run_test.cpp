@@ -100,9 +100,8 @@ TEST(Lab6Run, TaskOneTakesSizesFrom50To200) {
   }
 }
 
-// Task 2 with a size of 1 (no spread, no ranks to compare) and with a factor whose squares pass
-// the range of reals: the figures that cannot be formed are marked, never shown as "NaN" nor as
-// a correlation of 0; what can be formed is still shown.
+// Task 2 with a size of 1 (no spread, no ranks to compare): the figures that cannot be formed
+// are marked, never shown as "NaN" nor as a correlation of 0; what can be formed is still shown.
 TEST(Lab6Run, FiguresThatCannotBeFormedAreMarkedMissing) {
   const std::string cov = "Оценка ковариации выборок Y и Z =",
                     r = "Оценка корреляции выборок Y и Z                = ",
@@ -126,9 +125,6 @@ TEST(Lab6Run, FiguresThatCannotBeFormedAreMarkedMissing) {
         {rho, "    ---"},
         {rootR, "    ---"},
         {rootRho, "    ---"}}},
-      {"A = 1e200",
-       "\r50\r\r\r5\r1e200\r\r",
-       {{r, "    ---"}, {rootR, "    ---"}, {rho, "  1.000"}}},
   };
   for (const Case& c : cases) {
     const Result run = RunLab6(c.Keys);
@@ -152,6 +148,7 @@ TEST(Lab6Run, ANumberThatIsNotOneStopsTheProgram) {
       {"size of task 1", "\r5O\r"},
       {"factor of task 2", "\r50\r\r\r60\rx\r"},
       {"factor of task 2 after a new size", "\r50\r\r\r60\r1\r\rnY70\r1,5\r"},
+      {"factor of task 2 beyond the reals", "\r50\r\r\r5\r1e200\r"},
   };
   for (const Case& c : cases) {
     const Result r = RunLab6(c.Keys);
