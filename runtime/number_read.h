@@ -16,7 +16,9 @@ inline constexpr int InvalidNumericFormat = 106;
 
 // Whole-token parses: the token holds the number and nothing else (no blanks).
 // Integers: optional sign, decimal digits or "$" and hex digits. Reals: optional sign, digits,
-// optional fraction, optional exponent ("1", "-2.5", "1E3", "1.5e-2", ".5" and "5." accepted).
+// optional fraction, optional exponent ("1", "-2.5", "1E3", "1.5e-2", ".5" and "5." accepted),
+// within the range of the DOS real: a magnitude of 2^127 (about 1.7E38) or more is malformed,
+// one below 2^-128 (about 2.9E-39) reads as 0.
 std::optional<long long> ParseInteger(std::string_view token);
 std::optional<Real> ParseReal(std::string_view token);
 
