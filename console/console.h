@@ -57,8 +57,8 @@ Real ReadRealOrStop();
 
 // Time and sound.
 void Delay(int milliseconds);
-void Beep();                               // the terminal bell (BEL written to the screen)
-void Tone(int hertz, int milliseconds);    // a tone: the bell, then the delay
+void Beep();                             // the terminal bell (BEL written to the screen)
+void Tone(int hertz, int milliseconds);  // a tone: the bell, then the delay
 
 // Cursor shape: visible or not, and the saved/restored scan-line shape of the DOS cursor.
 void CursorOff();

@@ -98,10 +98,14 @@ bool TextFile::Reset(std::string_view cp866Name) {
   // never end or would exhaust memory. A file larger than any data file is a read failure.
   struct stat st {};
   int err = 0;
-  if (fstat(fd, &st) != 0) err = errno;
-  else if (S_ISDIR(st.st_mode)) err = EISDIR;
-  else if (!S_ISREG(st.st_mode)) err = EACCES;
-  else if (st.st_size > MaxReadableSize) err = EFBIG;
+  if (fstat(fd, &st) != 0)
+    err = errno;
+  else if (S_ISDIR(st.st_mode))
+    err = EISDIR;
+  else if (!S_ISREG(st.st_mode))
+    err = EACCES;
+  else if (st.st_size > MaxReadableSize)
+    err = EFBIG;
   if (err != 0) {
     close(fd);
     SetIoResult(err == EFBIG ? IoCodes::DiskReadError : IoCodeFromErrno(err, false));

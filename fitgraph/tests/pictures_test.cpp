@@ -9,10 +9,10 @@
 #include <functional>
 #include <vector>
 
-#include "testsupport/program_run.h"
 #include "graphkit/kit_state.h"
 #include "graphkit/picture.h"
 #include "runtime/cp866.h"
+#include "testsupport/program_run.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "testsupport/program_run.h"
 #include "runtime/cp866.h"
+#include "testsupport/program_run.h"
 
 namespace FittextFixture {
 

@@ -281,8 +281,8 @@ TEST(Braille, HalfBlocksAndTheCodesetsGlyphsWithoutUtf8) {
     std::string Cell;
   };
   // 640 x 100 cells of 1 x 2 dots: a dot is a pixel.
-  for (const Case& c : {Case{true, false, "{223}"}, Case{false, true, "{220}"},
-                        Case{true, true, "{219}"}}) {
+  for (const Case& c :
+       {Case{true, false, "{223}"}, Case{false, true, "{220}"}, Case{true, true, "{219}"}}) {
     Picture p;
     p.Pixels.Set(0, 0, c.Upper);
     p.Pixels.Set(0, 1, c.Lower);

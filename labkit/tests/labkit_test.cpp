@@ -84,11 +84,31 @@ TEST(LabKit, TitleScreenFillsTheScreenAndWaitsForEnter) {
   }();
   const std::string band = "░░░░░░░░░░░░" + std::string(49, ' ') + "     ░░░░░░░░░ ";
   const std::vector<std::string> rows = {
-      shades, shades, shades, shades, shades, shades, shades, shades, shades, shades, band,
-      "░░░░░░░░░░░░          ЛАБОРАТОРНАЯ   РАБОТА   НОМЕР   5           ░░░░░░░░░ ", band,
-      shades, shades, shades, shades, shades,
-      "░░░░░░░░░░░░ Кафедра теории вероятностей  ЛКТ                  ░░░░░░░░░░░░ ", shades,
-      shades, shades, shades, shades, "                Для начала работы нажмите клавишу <ВВОД>"};
+      shades,
+      shades,
+      shades,
+      shades,
+      shades,
+      shades,
+      shades,
+      shades,
+      shades,
+      shades,
+      band,
+      "░░░░░░░░░░░░          ЛАБОРАТОРНАЯ   РАБОТА   НОМЕР   5           ░░░░░░░░░ ",
+      band,
+      shades,
+      shades,
+      shades,
+      shades,
+      shades,
+      "░░░░░░░░░░░░ Кафедра теории вероятностей  ЛКТ                  ░░░░░░░░░░░░ ",
+      shades,
+      shades,
+      shades,
+      shades,
+      shades,
+      "                Для начала работы нажмите клавишу <ВВОД>"};
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const std::string& row = lines[1 + r];
     ASSERT_GE(row.size(), 2u);

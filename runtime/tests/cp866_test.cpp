@@ -49,7 +49,10 @@ TEST(Cp866, ThroughKoi8rWhereBothHaveTheCharacter) {
 // A character the target lacks is one "?", however many bytes it takes in UTF-8.
 TEST(Cp866Test, ALackingUtf8CharacterIsOneQuestionMark) {
   EXPECT_EQ(Cp866::Convert("a\u20ACb\U0001F600c", "UTF-8", "KOI8-R"), "a?b?c");
-  EXPECT_EQ(Cp866::Convert("a\xFF" "b", "UTF-8", "CP866"), "a?b");
+  EXPECT_EQ(Cp866::Convert("a\xFF"
+                           "b",
+                           "UTF-8", "CP866"),
+            "a?b");
 }
 
 TEST(Cp866, UndecodableUtf8BecomesQuestionMarks) {
