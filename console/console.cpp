@@ -243,7 +243,10 @@ void Write(std::string_view cp866) {
     else
       TerminalBackend::FollowUp(Model.Y);
   }
-  if (TerminalOut) TerminalBackend::Update(Model, CursorVisible(), false);
+  // Updates are held back while text pours out, but a finished line is sent at once: it may be
+  // the last one before a long computation ("a series of trials is running").
+  if (TerminalOut)
+    TerminalBackend::Update(Model, CursorVisible(), cp866.find('\n') != std::string_view::npos);
 }
 
 void WriteLn(std::string_view cp866) {

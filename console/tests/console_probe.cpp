@@ -1,10 +1,12 @@
 // A small program on the console, for the end-to-end tests. argv[1] picks what it does:
 //   screen  a full screen of Cyrillic text, frames and attributes; Up/Down move a bar, "s"
 //           scrolls a window, "t" types a line (echo), "b" and "m" put the cursor on the bottom
-//           row and back to the middle, "c" clears the screen and writes one line, "q" ends,
-//           "e" is the run-time error stop
+//           row and back to the middle, "c" clears the screen and writes one line, "w" writes
+//           lines and then computes for 3 seconds without a console call, "q" ends, "e" is the
+//           run-time error stop
 //   lines   line-oriented: 30 lines, then a question read as a typed line
 //   keys    writes the code of every key read, until "q"
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -52,6 +54,14 @@ void Screen() {
     if (k == 'c') {
       Console::ClrScr();
       Console::WriteLn("Экран очищен"_cp866);
+    }
+    if (k == 'w') {
+      Console::ClrScr();
+      Console::WriteLn("Подготовка"_cp866);
+      Console::WriteLn("Идёт расчёт"_cp866);
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+      while (std::chrono::steady_clock::now() < end) {
+      }
     }
     if (k == 't') {
       Console::GotoXY(45, 12);

@@ -78,6 +78,21 @@ TEST(Tmux, ClearedScreenIsShownFromTheTop) {
   EXPECT_TRUE(t.ModesKept());
 }
 
+// Lines written just before a long computation are on the terminal while it runs, not only
+// when the program next waits for a key.
+TEST(Tmux, LinesShowWhileTheProgramComputes) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  Terminal t(25, "busy");
+  t.Start(Probe + "screen");
+  ASSERT_TRUE(WaitFor([&] { return t.Entries() == 1; }));
+  t.Keys("w");
+  EXPECT_TRUE(WaitFor([&] { return t.Capture().at(1) == "Идёт расчёт"; }, 2500));
+  EXPECT_EQ(t.Entries(), 1) << "the line must show before the program waits again";
+  ASSERT_TRUE(WaitFor([&] { return t.Entries() == 2; }));
+  t.Keys("q");
+  EXPECT_EQ(t.Rc(), "0");
+}
+
 // Alt-] sends ESC ], the start of a terminal string that never ends: after a pause the keys
 // typed are keys again.
 TEST(Tmux, KeysAfterAnUnfinishedTerminalStringAreKeys) {
