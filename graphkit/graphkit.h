@@ -78,6 +78,9 @@ void Hatch(Real x1, Real y1, Real x2, Real y2, int spacing);
 // graphics mode appears there in the 8x8 font. ClrEol clears from it to the end of its row.
 void GotoXY(int column, int row);
 void ClrEol();
+// Standard output at the text cursor, as Console::Write gives it in graphics mode: for picture
+// code that draws without linking the console (and so can be checked on the framebuffer alone).
+void WriteText(std::string_view cp866);
 
 // Points first..|count| of the list in the selected world (inside the axes while the axis
 // flag is set), each marked with the symbol |symbolCode| (1..9; 0 none) at symbolScale; a

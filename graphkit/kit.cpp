@@ -246,6 +246,10 @@ void ClrEol() {
   ForgetTextIn(rest);
 }
 
+void WriteText(std::string_view cp866) {
+  Kit::WriteConsole(cp866);
+}
+
 void SetColorWhite() {}
 
 void SetBackground(const std::array<uint8_t, 8>& pattern) {

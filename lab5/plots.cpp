@@ -1,7 +1,6 @@
 #include "lab5/plots.h"
 
 #include "graphkit/graphkit.h"
-#include "graphkit/kit_state.h"
 
 namespace Plots {
 
@@ -59,7 +58,7 @@ void Histogram(const LabKit::Sample& x, int n, const Kolmogorov::Bounds& b, Real
   SelectWindow(1);
   AxesWorld(x, n, h, 1.5 * hmax);
   GotoXY(20, 25);
-  Kit::WriteConsole("Hit <Enter> to continue");
+  WriteText("Hit <Enter> to continue");
   AxesAndPlotArea(x, n, h, 1.5 * hmax);
   for (int j = 1; j <= k; ++j) {
     SetLineStyle(1);

@@ -1,7 +1,6 @@
 #include "lab6/scatter.h"
 
 #include "graphkit/graphkit.h"
-#include "graphkit/kit_state.h"
 
 namespace Scatter {
 
@@ -21,7 +20,7 @@ void Draw(const LabKit::Sample& u, const LabKit::Sample& v, int count) {
   SetLineStyle(1);
   for (int i = 1; i <= count; ++i) DrawPoint(u[i], v[i]);
   GotoXY(25, 25);
-  Kit::WriteConsole("Hit <Enter> to continue");
+  WriteText("Hit <Enter> to continue");
 }
 
 }  // namespace Scatter

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "graphkit/kit_state.h"
 #include "runtime/cp866.h"
 
 namespace GraphKit::Samples {
@@ -130,7 +129,7 @@ void HistogramOfWork5(const Binned& s) {
   DefineWorld(1, left, 0, right, 1.5 * hmax);
   SelectWorld(1);
   GotoXY(20, 25);
-  Kit::WriteConsole("Hit <Enter> to continue");
+  WriteText("Hit <Enter> to continue");
   DrawBorder();
   DrawAxis(7, -7, 0, 0, 0, 10, 1, 1, false);
   DefineWorld(2, left, 1.5 * hmax, right, 0);
@@ -164,7 +163,7 @@ void ScatterPlot(int count) {
     DrawPoint(u, v);
   }
   GotoXY(25, 25);
-  Kit::WriteConsole("Hit <Enter> to continue");
+  WriteText("Hit <Enter> to continue");
 }
 
 void SymbolsAndStyles() {
