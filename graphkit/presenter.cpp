@@ -34,6 +34,22 @@ std::optional<std::vector<int>> DeviceAttributes(std::string_view reply) {
   return std::nullopt;
 }
 
+// The image's size in the text area, keeping one text row free below it so that nothing
+// scrolls. Only whole cells count: xterm's pixel size includes its inner border, which is no
+// place for the image. xterm scrolls a sixel image whose last band of 6 pixel rows ends within
+// 12 pixels of the bottom, and the bands are whole, so a sixel height is a multiple of 6 that
+// stays clear of those rows too.
+void PictureSize(Mode m, const Geometry& g, int& width, int& height) {
+  const int columns = std::max(1, g.Columns), rows = std::max(1, g.Rows);
+  const int cellWidth = g.PixelWidth / columns, cellHeight = g.PixelHeight / rows;
+  int areaHeight = cellHeight * (rows - 1);
+  if (m == Mode::Sixel) {
+    areaHeight = std::min(areaHeight, cellHeight * rows - 12);
+    areaHeight -= areaHeight % 6;
+  }
+  Encode::PixelSize(cellWidth * columns, areaHeight, width, height);
+}
+
 }  // namespace
 
 std::optional<Setting> ParseSetting(const char* value) {
@@ -107,10 +123,8 @@ std::string FrameBytes(Mode m, const Picture& p, const Geometry& g, std::string_
     }
     case Mode::Sixel:
     case Mode::Kitty: {
-      // The image keeps one text row free below it, so that nothing scrolls.
-      const int cellHeight = g.PixelHeight / std::max(1, g.Rows);
       int w, h;
-      Encode::PixelSize(g.PixelWidth, g.PixelHeight - cellHeight, w, h);
+      PictureSize(m, g, w, h);
       const Bitmap image = Encode::Resample(p.Pixels, w, h);
       // Black behind the picture (SGR 40, ED 2), then the image at the top-left (CUP).
       std::string out = "\x1b[0;40m\x1b[2J\x1b[H";

@@ -359,9 +359,49 @@ TEST(Presenter, SettingsOfTheVariable) {
 TEST(Presenter, PixelFramesUseTheAlternateScreenAndNeverScroll) {
   Kit::Reset();
   DrawLine(0, 199, 639, 199);
-  // 80 x 24 cells of 8 x 16: 384 pixels high, one row (16) kept free: 368 -> 490 x 368.
-  const std::string frame = Present::FrameBytes(Present::Mode::Sixel, Screen(), {80, 24, 640, 384});
-  EXPECT_NE(frame.find("\"1;1;490;368"), std::string::npos);
+  // The terminal's text area in cells, and the pixels that it reports: xterm adds its inner
+  // border (2 pixels on each side). xterm scrolls a sixel image one row up when its last band
+  // of 6 rows ends less than 12 pixels above the bottom, even though it fits.
+  struct Case {
+    int Columns, Rows, CellWidth, CellHeight, Border;
+  };
+  for (const Case c : {Case{80, 24, 8, 16, 0}, Case{80, 24, 7, 14, 4}, Case{80, 24, 8, 16, 4},
+                       Case{80, 10, 11, 22, 4}, Case{80, 25, 11, 22, 4}, Case{50, 50, 7, 14, 4},
+                       Case{80, 24, 6, 10, 0}}) {
+    const std::string name = std::to_string(c.Columns) + "x" + std::to_string(c.Rows) +
+                             " cells of " + std::to_string(c.CellWidth) + "x" +
+                             std::to_string(c.CellHeight) + ", border " + std::to_string(c.Border);
+    const int textWidth = c.Columns * c.CellWidth, textHeight = c.Rows * c.CellHeight;
+    const Present::Geometry g{c.Columns, c.Rows, textWidth + c.Border, textHeight + c.Border};
+    const std::string frame = Present::FrameBytes(Present::Mode::Sixel, Screen(), g);
+    int registers = 0;
+    bool transparent = false;
+    const Bitmap image = DecodeSixel(frame.substr(frame.find("\x1bP")), registers, transparent);
+    const int bands = (image.Height + 5) / 6 * 6;
+    EXPECT_EQ(image.Width, image.Height * 4 / 3) << name;
+    EXPECT_LE(image.Width, textWidth) << name;
+    EXPECT_LE(bands, textHeight - c.CellHeight) << name;  // the last row stays free
+    EXPECT_LE(bands, textHeight - 12) << name;            // xterm does not scroll
+    // As large as that allows: 640 x 480, the full width, or one band short of the limit.
+    EXPECT_TRUE(image.Height == 480 || image.Width + 4 > textWidth ||
+                bands + 6 > std::min(textHeight - c.CellHeight, textHeight - 12))
+        << name << ": " << image.Width << "x" << image.Height;
+    for (int x = 0; x < image.Width; ++x) ASSERT_TRUE(image.Get(x, image.Height - 1)) << name;
+    // The kitty image keeps the free row too, in whole cells.
+    const std::string kitty = Present::FrameBytes(Present::Mode::Kitty, Screen(), g);
+    const size_t at = kitty.find("\x1b_Ga=T");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(kitty.find("m=0", at), std::string::npos);
+    std::string png;
+    for (size_t k = at; k != std::string::npos; k = kitty.find("\x1b_G", k + 1)) {
+      const size_t semi = kitty.find(';', k), end = kitty.find("\x1b\\", k);
+      png += FromBase64(kitty.substr(semi + 1, end - semi - 1));
+    }
+    int depth, colourType;
+    const Bitmap shown = ReadPng(png, depth, colourType);
+    EXPECT_LE(shown.Height, textHeight - c.CellHeight) << name;
+    EXPECT_LE(shown.Width, textWidth) << name;
+  }
   EXPECT_EQ(Present::EnterBytes(Present::Mode::Sixel).find("\x1b[?1049h"), 0u);
   EXPECT_NE(Present::LeaveBytes(Present::Mode::Text).find("\x1b[?1049l"), std::string::npos);
   EXPECT_EQ(Present::EnterBytes(Present::Mode::None), "");
