@@ -42,23 +42,32 @@ int FirstParam(std::string_view params) {
   return n;
 }
 
+// The scan code of the final letter that CSI and SS3 share (arrows, Home, End), else 0.
+uint8_t CursorScan(uint8_t final) {
+  switch (final) {
+    case 'A':
+      return ScanUp;
+    case 'B':
+      return ScanDown;
+    case 'C':
+      return ScanRight;
+    case 'D':
+      return ScanLeft;
+    case 'H':
+      return ScanHome;
+    case 'F':
+      return ScanEnd;
+    default:
+      return 0;
+  }
+}
+
 // The key of a complete CSI sequence, or a drop.
 Result CsiKey(std::string_view params, uint8_t final, std::size_t used) {
   // Private parameters ("?", "<", ">", "=") are replies and mouse reports, never keys.
   if (!params.empty() && (params[0] < '0' || params[0] > ';')) return Drop(used);
+  if (const uint8_t scan = CursorScan(final)) return Extended(used, scan);
   switch (final) {
-    case 'A':
-      return Extended(used, ScanUp);
-    case 'B':
-      return Extended(used, ScanDown);
-    case 'C':
-      return Extended(used, ScanRight);
-    case 'D':
-      return Extended(used, ScanLeft);
-    case 'H':
-      return Extended(used, ScanHome);
-    case 'F':
-      return Extended(used, ScanEnd);
     case 'P':
       return Extended(used, ScanF1);
     case 'Q':
@@ -105,19 +114,8 @@ Result CsiKey(std::string_view params, uint8_t final, std::size_t used) {
 }
 
 Result Ss3Key(uint8_t final, std::size_t used) {
+  if (const uint8_t scan = CursorScan(final)) return Extended(used, scan);
   switch (final) {
-    case 'A':
-      return Extended(used, ScanUp);
-    case 'B':
-      return Extended(used, ScanDown);
-    case 'C':
-      return Extended(used, ScanRight);
-    case 'D':
-      return Extended(used, ScanLeft);
-    case 'H':
-      return Extended(used, ScanHome);
-    case 'F':
-      return Extended(used, ScanEnd);
     case 'P':
     case 'Q':
     case 'R':
