@@ -1,6 +1,6 @@
 // The approximation practicum, graphics edition.
 #include "fitgraph/graph_edition.h"
-#include "fittext/practicum.h"
+#include "practicum/practicum.h"
 
 int main() {
   Practicum::Run(FitGraph::GraphEdition());

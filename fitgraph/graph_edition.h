@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "fittext/edition.h"
+#include "practicum/edition.h"
 #include "runtime/pascal_array.h"
 #include "runtime/text_file.h"
 

@@ -1,6 +1,7 @@
 // fittext: the approximation practicum, text edition.
-#include "fittext/practicum.h"
+#include "fittext/text_edition.h"
+#include "practicum/practicum.h"
 
 int main() {
-  Practicum::Run(Practicum::TextEdition());
+  Practicum::Run(FitText::TextEdition());
 }

@@ -1,8 +1,11 @@
-#include "fittext/edition.h"
-#include "fittext/practicum.h"
+#include "fittext/text_edition.h"
+
+#include "practicum/practicum.h"
 #include "runtime/cp866.h"
 
-namespace Practicum {
+namespace FitText {
+
+using Practicum::Edition;
 
 namespace {
 
@@ -20,7 +23,7 @@ constexpr std::string_view Stage2Closing[] = {
 const Edition& TextEdition() {
   static const Edition text{
       .TitleText = "             П р а к т и к у м                  "_cp866,
-      .IOCheck = ReportIoResult,
+      .IOCheck = Practicum::ReportIoResult,
       .SigmaLabel = "Среднеквадратическое отклонение Sigma ="_cp866,
       .DeviationWidth = 14,
       .TableRowEnd = " !",
@@ -30,4 +33,4 @@ const Edition& TextEdition() {
   return text;
 }
 
-}  // namespace Practicum
+}  // namespace FitText

@@ -7,7 +7,7 @@
 
 #include "console/console.h"
 #include "lab5/omega_square.h"
-#include "lab5/read_key_code.h"
+#include "textmenu/read_key_code.h"
 #include "lab5/tasks.h"
 #include "labkit/labkit.h"
 #include "runtime/cp866.h"

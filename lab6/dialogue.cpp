@@ -4,7 +4,7 @@
 
 #include "console/console.h"
 #include "graphkit/graphkit.h"
-#include "lab5/read_key_code.h"
+#include "textmenu/read_key_code.h"
 #include "lab6/scatter.h"
 #include "runtime/number_format.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "lab5/read_key_code.h"
+#include "textmenu/read_key_code.h"
 #include "lab6/dialogue.h"
 #include "lab6/independence.h"
 #include "lab6/tasks.h"

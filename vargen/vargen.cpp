@@ -9,8 +9,8 @@
 #include "runtime/number_format.h"
 #include "runtime/run_error.h"
 #include "runtime/text_file.h"
-#include "vargen/answer.h"
-#include "vargen/io_errors.h"
+#include "ioerrors/answer.h"
+#include "ioerrors/io_errors.h"
 #include "vargen/variants.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "fitgraph/pictures.h"
-#include "fittext/tests/fittext_fixture.h"
+#include "testsupport/fittext_fixture.h"
 #include "graphkit/kit_state.h"
 #include "graphkit/picture.h"
 

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "fittext/tests/fittext_fixture.h"
+#include "testsupport/fittext_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Whole runs of fittext compared with their expected transcripts and result files.
 #include <gtest/gtest.h>
 
-#include "fittext/tests/fittext_fixture.h"
+#include "testsupport/fittext_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "lab5/tests/run_lab.h"
+#include "testsupport/run_lab.h"
 
 namespace {
 

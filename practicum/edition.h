@@ -39,7 +39,4 @@ struct Edition {
   void (*AfterStage)(int stage) = nullptr;
 };
 
-// The text edition: no stage files, no pictures, no bell.
-const Edition& TextEdition();
-
 }  // namespace Practicum

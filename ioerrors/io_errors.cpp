@@ -1,4 +1,4 @@
-#include "vargen/io_errors.h"
+#include "ioerrors/io_errors.h"
 
 #include <string>
 

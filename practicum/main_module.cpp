@@ -3,14 +3,14 @@
 #include <string>
 
 #include "console/console.h"
-#include "fittext/practicum.h"
+#include "practicum/practicum.h"
 #include "runtime/cp866.h"
 #include "runtime/number_format.h"
 #include "runtime/run_error.h"
 
 namespace Practicum {
 
-const Edition* Ed = &TextEdition();
+const Edition* Ed = nullptr;  // set by Run
 TNColumnVector XData, YData;
 int16_t NumPoints = 0, NumTerms = 0;
 TNRowVector Solution;

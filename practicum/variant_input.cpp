@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "fittext/practicum.h"
+#include "practicum/practicum.h"
 #include "runtime/cp866.h"
 #include "runtime/io_result.h"
 #include "runtime/number_format.h"

@@ -1,9 +1,9 @@
 // The conventions of every prompt: the input check, the stop, typed numbers and one-key answers.
 #include "console/console.h"
-#include "fittext/practicum.h"
+#include "practicum/practicum.h"
 #include "runtime/io_result.h"
-#include "vargen/answer.h"
-#include "vargen/io_errors.h"
+#include "ioerrors/answer.h"
+#include "ioerrors/io_errors.h"
 
 namespace Practicum {
 

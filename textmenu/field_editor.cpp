@@ -2,9 +2,9 @@
 #include <string>
 
 #include "console/console.h"
-#include "lab5/read_key_code.h"
-#include "lab5/screen_moves.h"
-#include "lab5/text_menu.h"
+#include "textmenu/read_key_code.h"
+#include "textmenu/screen_moves.h"
+#include "textmenu/text_menu.h"
 #include "runtime/number_format.h"
 #include "runtime/number_read.h"
 

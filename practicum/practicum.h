@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "fittext/edition.h"
+#include "practicum/edition.h"
 #include "leastsqr/leastsqr.h"
 #include "runtime/pascal_array.h"
 #include "runtime/text_file.h"
-#include "vargen/answer.h"
+#include "ioerrors/answer.h"
 
 namespace Practicum {
 

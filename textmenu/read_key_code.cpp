@@ -1,4 +1,4 @@
-#include "lab5/read_key_code.h"
+#include "textmenu/read_key_code.h"
 
 #include "console/console.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "lab5/tests/run_lab.h"
-#include "lab5/text_menu.h"
+#include "testsupport/run_lab.h"
+#include "textmenu/text_menu.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "lab5/text_menu.h"
+#include "textmenu/text_menu.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
 #include "console/console.h"
-#include "lab5/read_key_code.h"
-#include "lab5/screen_moves.h"
+#include "textmenu/read_key_code.h"
+#include "textmenu/screen_moves.h"
 #include "runtime/cp866.h"
 
 namespace TextMenu {

@@ -1,4 +1,4 @@
-#include "vargen/answer.h"
+#include "ioerrors/answer.h"
 
 #include <string>
 

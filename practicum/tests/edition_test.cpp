@@ -2,7 +2,7 @@
 // graphics edition needs them.
 #include <gtest/gtest.h>
 
-#include "fittext/tests/fittext_fixture.h"
+#include "testsupport/fittext_fixture.h"
 
 namespace {
 

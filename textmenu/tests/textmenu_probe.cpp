@@ -10,8 +10,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "lab5/read_key_code.h"
-#include "lab5/text_menu.h"
+#include "textmenu/read_key_code.h"
+#include "textmenu/text_menu.h"
 
 namespace {
 
