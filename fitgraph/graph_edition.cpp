@@ -5,12 +5,12 @@
 
 #include "console/console.h"
 #include "fitgraph/pictures.h"
-#include "practicum/practicum.h"
 #include "graphkit/graphkit.h"
+#include "ioerrors/io_errors.h"
+#include "practicum/practicum.h"
 #include "runtime/cp866.h"
 #include "runtime/io_result.h"
 #include "runtime/number_format.h"
-#include "ioerrors/io_errors.h"
 
 namespace FitGraph {
 

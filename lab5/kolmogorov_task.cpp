@@ -6,13 +6,13 @@
 #include "graphkit/graphkit.h"
 #include "lab5/kolmogorov.h"
 #include "lab5/plots.h"
-#include "textmenu/read_key_code.h"
 #include "lab5/tasks.h"
-#include "textmenu/text_menu.h"
 #include "labkit/labkit.h"
 #include "runtime/cp866.h"
 #include "runtime/generator.h"
 #include "runtime/number_format.h"
+#include "textmenu/read_key_code.h"
+#include "textmenu/text_menu.h"
 
 namespace {
 

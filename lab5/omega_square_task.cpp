@@ -7,7 +7,6 @@
 
 #include "console/console.h"
 #include "lab5/omega_square.h"
-#include "textmenu/read_key_code.h"
 #include "lab5/tasks.h"
 #include "labkit/labkit.h"
 #include "runtime/cp866.h"
@@ -15,6 +14,7 @@
 #include "runtime/number_format.h"
 #include "runtime/number_read.h"
 #include "runtime/run_error.h"
+#include "textmenu/read_key_code.h"
 
 namespace {
 

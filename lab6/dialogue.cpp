@@ -4,9 +4,9 @@
 
 #include "console/console.h"
 #include "graphkit/graphkit.h"
-#include "textmenu/read_key_code.h"
 #include "lab6/scatter.h"
 #include "runtime/number_format.h"
+#include "textmenu/read_key_code.h"
 
 namespace Dialogue {
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "console/console.h"
-#include "textmenu/read_key_code.h"
 #include "lab6/dialogue.h"
 #include "lab6/independence.h"
 #include "lab6/tasks.h"
 #include "labkit/labkit.h"
 #include "runtime/cp866.h"
+#include "textmenu/read_key_code.h"
 
 namespace {
 

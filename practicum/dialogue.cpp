@@ -1,9 +1,9 @@
 // The conventions of every prompt: the input check, the stop, typed numbers and one-key answers.
 #include "console/console.h"
-#include "practicum/practicum.h"
-#include "runtime/io_result.h"
 #include "ioerrors/answer.h"
 #include "ioerrors/io_errors.h"
+#include "practicum/practicum.h"
+#include "runtime/io_result.h"
 
 namespace Practicum {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "console/console.h"
+#include "ioerrors/io_errors.h"
 #include "practicum/practicum.h"
 #include "runtime/cp866.h"
 #include "runtime/io_result.h"
 #include "runtime/number_format.h"
-#include "ioerrors/io_errors.h"
 
 namespace Practicum {
 

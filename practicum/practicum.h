@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "practicum/edition.h"
+#include "ioerrors/answer.h"
 #include "leastsqr/leastsqr.h"
+#include "practicum/edition.h"
 #include "runtime/pascal_array.h"
 #include "runtime/text_file.h"
-#include "ioerrors/answer.h"
 
 namespace Practicum {
 

@@ -2,11 +2,11 @@
 #include <string>
 
 #include "console/console.h"
+#include "runtime/number_format.h"
+#include "runtime/number_read.h"
 #include "textmenu/read_key_code.h"
 #include "textmenu/screen_moves.h"
 #include "textmenu/text_menu.h"
-#include "runtime/number_format.h"
-#include "runtime/number_read.h"
 
 namespace TextMenu {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "console/console.h"
+#include "runtime/cp866.h"
 #include "textmenu/read_key_code.h"
 #include "textmenu/screen_moves.h"
-#include "runtime/cp866.h"
 
 namespace TextMenu {
 

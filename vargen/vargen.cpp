@@ -3,14 +3,14 @@
 #include <string>
 
 #include "console/console.h"
+#include "ioerrors/answer.h"
+#include "ioerrors/io_errors.h"
 #include "runtime/cp866.h"
 #include "runtime/generator.h"
 #include "runtime/io_result.h"
 #include "runtime/number_format.h"
 #include "runtime/run_error.h"
 #include "runtime/text_file.h"
-#include "ioerrors/answer.h"
-#include "ioerrors/io_errors.h"
 #include "vargen/variants.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <cstdlib>
 
 #include "fitgraph/pictures.h"
-#include "testsupport/fittext_fixture.h"
 #include "graphkit/kit_state.h"
 #include "graphkit/picture.h"
+#include "testsupport/fittext_fixture.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "console/console.h"
+#include "ioerrors/io_errors.h"
 #include "practicum/practicum.h"
 #include "runtime/cp866.h"
 #include "runtime/number_format.h"
-#include "ioerrors/io_errors.h"
 
 namespace {
 
