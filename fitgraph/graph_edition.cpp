@@ -48,18 +48,18 @@ void ResetPasses() {
 }
 
 // The stage file of this variant step, empty when the stage has none to open now.
-std::string StageFileName() {
-  if (Switch == 1 && NumFit == 1) return FormatInt(NumVar) + "Deviat";
-  if (Switch == 2) return FormatInt(100LL * NumVar + NumFit);
-  if (Switch == 3 && NumRow == 0) return FormatInt(NumVar) + "Att";
+std::string StageFileName(const State& s) {
+  if (s.Switch == 1 && s.NumFit == 1) return FormatInt(s.NumVar) + "Deviat";
+  if (s.Switch == 2) return FormatInt(100LL * s.NumVar + s.NumFit);
+  if (s.Switch == 3 && s.NumRow == 0) return FormatInt(s.NumVar) + "Att";
   return {};
 }
 
-void AfterFamilyChosen() {
-  OutPrefix = ReadPrefix();
-  const std::string part = StageFileName();
+void AfterFamilyChosen(State& s) {
+  s.OutPrefix = ReadPrefix();
+  const std::string part = StageFileName(s);
   if (part.empty()) return;
-  const std::string name = OutPrefix + part;
+  const std::string name = s.OutPrefix + part;
   // A creation that keeps failing (a prefix naming a missing directory) would ask for ever:
   // after a few attempts the stage is given up and the stage menu comes back.
   for (int attempt = 1;; ++attempt) {
@@ -70,7 +70,7 @@ void AfterFamilyChosen() {
       Console::Write(name);
       Console::WriteLn(" не удается открыть на запись: этап прерван."_cp866);
       ResetPasses();
-      StageAbandoned = true;
+      s.StageAbandoned = true;
       return;
     }
   }
@@ -79,11 +79,11 @@ void AfterFamilyChosen() {
   Console::WriteLn(" открыт на запись"_cp866);
 }
 
-void FittedPoint(Real x, Real yFit) {
+void FittedPoint(State&, Real x, Real yFit) {
   StageFile.WriteLn(Pictures::PointFileLine(x, yFit));
 }
 
-void TableRow(const DeviatRec& row) {
+void TableRow(State&, const DeviatRec& row) {
   StageFile.WriteLn(
       Pictures::TableFileLine(row.FitNameRec, row.NumTerms, row.StandDevRec, row.ErrorRec == 0));
 }
@@ -94,11 +94,11 @@ void CloseStageFile() {
   IOErrors::IOCheck();
 }
 
-void AfterPass() {
+void AfterPass(State& s) {
   CloseStageFile();
   ++StagePass;
   // Room for three passes; later ones are made as usual and are not in the plot.
-  if (StagePass <= 3) StageFits[StagePass] = NumFit;
+  if (StagePass <= 3) StageFits[StagePass] = s.NumFit;
 }
 
 // The key that opens a picture; an extended key is taken whole, so that its second half does
@@ -111,20 +111,22 @@ void ReadPictureKey() {
 
 // The picture stays until a key is available; that key is not read: it is the first one the
 // next prompt gets.
-void ShowUntilKey(void (*draw)()) {
+void ShowUntilKey(const State& s, void (*draw)(const State& s)) {
   ReadPictureKey();
   GraphKit::InitGraphic();
-  draw();
+  draw(s);
   Console::WaitKey();
   GraphKit::LeaveGraphic();
 }
 
-void AfterStage(int stage) {
+void AfterStage(State& s, int stage) {
   if (stage == 1) {
     CloseStageFile();
-    ShowUntilKey([] { Pictures::ShowDeviationChart(NumVar, OutPrefix); });
+    ShowUntilKey(s, [](const State& s) { Pictures::ShowDeviationChart(s.NumVar, s.OutPrefix); });
   } else if (stage == 2) {
-    ShowUntilKey([] { Pictures::ShowApproximationPlot(NumVar, StageFits, OutPrefix); });
+    ShowUntilKey(s, [](const State& s) {
+      Pictures::ShowApproximationPlot(s.NumVar, StageFits, s.OutPrefix);
+    });
     ResetPasses();
   } else if (stage == 3) {
     CloseStageFile();

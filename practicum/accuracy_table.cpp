@@ -43,31 +43,31 @@ std::string DeviationText(const DeviatRec& row, int width) {
   return FormatFixed(row.StandDevRec, width, 5);
 }
 
-void TablDeviat() {
-  DeviatRec& row = Deviat[NumRow];
-  row.FitNameRec = std::string(FitName(Fit).substr(0, 10));
-  row.NumTerms = NumTerms;
-  row.StandDevRec = StandardDeviation;
-  row.ErrorRec = Error;
-  if (Switch != 3) return;
-  EndSwitch3 = 'N';
+void TablDeviat(State& s) {
+  DeviatRec& row = s.Deviat[s.NumRow];
+  row.FitNameRec = std::string(FitName(s.Fit).substr(0, 10));
+  row.NumTerms = s.NumTerms;
+  row.StandDevRec = s.StandardDeviation;
+  row.ErrorRec = s.Error;
+  if (s.Switch != 3) return;
+  s.EndSwitch3 = 'N';
   Console::Write(Margin);
   Console::Write(RowHead(row, '='));
-  Console::WriteLn(DeviationText(row, Ed->DeviationWidth));
+  Console::WriteLn(DeviationText(row, s.Ed->DeviationWidth));
   Console::WriteLn();
-  if (NumRow == DeviatRows) {
+  if (s.NumRow == DeviatRows) {
     // The table is full: the stage ends as after a satisfied answer.
     Console::Write("Таблица заполнена: в ней "_cp866);
     Console::Write(FormatInt(DeviatRows));
     Console::WriteLn(" строк."_cp866);
-    EndSwitch3 = 'Y';
+    s.EndSwitch3 = 'Y';
     return;
   }
   Console::WriteLn("Вас удовлетворяет результат (Y/N) ?"_cp866);
-  EndSwitch3 = ReadAnswer();
+  s.EndSwitch3 = ReadAnswer();
 }
 
-void WriteTablDev() {
+void WriteTablDev(State& s) {
   const std::string rule(39, '-');
   Console::WriteLn();
   Console::WriteLn(Margin + std::string("Таблица зависимости точности аппроксимации"_cp866));
@@ -75,23 +75,23 @@ void WriteTablDev() {
   Console::WriteLn(Margin + rule);
   Console::WriteLn(Margin + std::string("!   Тип аппроксимации !     с.к.о.    !"_cp866));
   Console::WriteLn(Margin + "!---------------------!---------------!");
-  for (int i = 1; i <= NumRow; ++i) {
-    const DeviatRec& row = Deviat[i];
+  for (int i = 1; i <= s.NumRow; ++i) {
+    const DeviatRec& row = s.Deviat[i];
     Console::Write(Margin + "!" + RowHead(row, '!'));
-    Console::Write(DeviationText(row, Ed->DeviationWidth));
-    Console::WriteLn(Ed->TableRowEnd);
-    if (Ed->TableRow) Ed->TableRow(row);
+    Console::Write(DeviationText(row, s.Ed->DeviationWidth));
+    Console::WriteLn(s.Ed->TableRowEnd);
+    if (s.Ed->TableRow) s.Ed->TableRow(s, row);
   }
   Console::WriteLn(Margin + rule);
   Console::WriteLn();
-  if (Switch == 1) {
+  if (s.Switch == 1) {
     Console::WriteLn("   Постройте столбчатую диаграмму зависимости точности"_cp866);
     Console::WriteLn("аппроксимации от выбранного вида аппроксимирующей функциию."_cp866);
     Console::WriteLn();
     Console::WriteLn("   Выберите наихудший и наилучший тип аппроксимации."_cp866);
     Console::WriteLn("Для этих двух случаев выполните этап 2 работы."_cp866);
-    for (std::string_view line : Ed->Stage1AdviceTail) Console::WriteLn(line);
-  } else if (Switch == 3) {
+    for (std::string_view line : s.Ed->Stage1AdviceTail) Console::WriteLn(line);
+  } else if (s.Switch == 3) {
     Console::WriteLn("   Постройте график зависимости точности оценивания "_cp866);
     Console::WriteLn("от числа коэффициентов рассматриваемой аппроксимирующей"_cp866);
     Console::WriteLn("функции. Сделайте соответствующий вывод."_cp866);

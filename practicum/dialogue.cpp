@@ -7,8 +7,8 @@
 
 namespace Practicum {
 
-void IOCheck() {
-  IOErr = Ed->IOCheck();
+void IOCheck(State& s) {
+  s.IOErr = s.Ed->IOCheck();
 }
 
 bool ReportIoResult() {

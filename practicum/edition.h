@@ -1,6 +1,7 @@
 // What an edition of the practicum is made of: the texts and widths in which the editions
 // differ and the points where the graphics edition adds its stage files and pictures. The
-// steps of the practicum read the running edition; a hook left null adds nothing.
+// steps of the practicum read the running edition; a hook left null adds nothing. Each hook
+// gets the program's state.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 namespace Practicum {
 
 struct DeviatRec;
+struct State;
 
 struct Edition {
   // The first of the five 48-character texts of the title box.
@@ -28,15 +30,15 @@ struct Edition {
   std::span<const std::string_view> Stage2Closing;
 
   // At the end of every variant step, once the family is chosen.
-  void (*AfterFamilyChosen)() = nullptr;
+  void (*AfterFamilyChosen)(State& s) = nullptr;
   // For each line of the fitted values in a stage-2 report.
-  void (*FittedPoint)(Real x, Real yFit) = nullptr;
+  void (*FittedPoint)(State& s, Real x, Real yFit) = nullptr;
   // For each row of the accuracy table as it is printed.
-  void (*TableRow)(const DeviatRec& row) = nullptr;
+  void (*TableRow)(State& s, const DeviatRec& row) = nullptr;
   // In stage 2, after a pass has closed its result file.
-  void (*AfterPass)() = nullptr;
+  void (*AfterPass)(State& s) = nullptr;
   // After the table of stage 1 or 3, or the closing lines of stage 2.
-  void (*AfterStage)(int stage) = nullptr;
+  void (*AfterStage)(State& s, int stage) = nullptr;
 };
 
 }  // namespace Practicum

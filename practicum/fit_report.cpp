@@ -49,10 +49,6 @@ bool FileExists(const std::string& name) {
   return exists;
 }
 
-void Line(std::string_view text = {}) {
-  OutFile.WriteLn(text);
-}
-
 }  // namespace
 
 std::string ReadPrefix() {
@@ -65,7 +61,7 @@ std::string ReadPrefix() {
   return prefix;
 }
 
-void GetOutputFile() {
+void GetOutputFile(State& s) {
   std::string name;
   char answer;
   do {
@@ -74,72 +70,74 @@ void GetOutputFile() {
     Console::WriteLn("Введите произвольное имя выходного файла."_cp866);
     Console::Write("(Запомните его.): "_cp866);
     const std::string typed = Console::ReadLn();
-    OutPrefix = ReadPrefix();
-    name = OutPrefix + typed;
-    OutToScreen = name.empty();  // the console device
-    if (!OutToScreen && FileExists(name)) {
+    s.OutPrefix = ReadPrefix();
+    name = s.OutPrefix + typed;
+    s.OutToScreen = name.empty();  // the console device
+    if (!s.OutToScreen && FileExists(name)) {
       Console::WriteLn();
       Console::Write("Файл с таким именем уже существует."_cp866);
       Console::WriteLn("Переписать в него (Y/N)?"_cp866);
       answer = ReadAnswer();
     }
     if (answer == 'Y') {
-      OutFile.Rewrite(name);
-      IOCheck();
+      s.OutFile.Rewrite(name);
+      IOCheck(s);
     }
-  } while (!(answer == 'Y' && !IOErr));
+  } while (!(answer == 'Y' && !s.IOErr));
   Console::Write("Имя выходного файла "_cp866);
   Console::WriteLn(name);
 }
 
-void DisplayError() {
-  IOErrors::DisplayError(OutFile, OutToScreen);
+void DisplayError(State& s) {
+  IOErrors::DisplayError(s.OutFile, s.OutToScreen);
 }
 
-void Results() {
-  EndSwitch2 = 'Y';
+void Results(State& s) {
+  TextFile& out = s.OutFile;
+  const auto Line = [&out](std::string_view text = {}) { out.WriteLn(text); };
+  s.EndSwitch2 = 'Y';
   Line("Результаты измерений:"_cp866);
   Line("     X                   Y");
-  for (int i = 1; i <= NumPoints; ++i) {
-    OutFile.Write(FormatFixed(XData[i], 8, 3));
-    OutFile.Write(std::string(10, ' '));
-    Line(FormatFixed(YData[i], 12, 7));
+  for (int i = 1; i <= s.NumPoints; ++i) {
+    out.Write(FormatFixed(s.XData[i], 8, 3));
+    out.Write(std::string(10, ' '));
+    Line(FormatFixed(s.YData[i], 12, 7));
   }
   Line();
-  if (Error >= 1) DisplayError();
-  if (Error == 0) {
+  if (s.Error >= 1) DisplayError(s);
+  if (s.Error == 0) {
     const std::string rule = "*" + std::string(40, '-') + "*";
     Line(rule);
-    Line(ModuleName(Fit));
+    Line(ModuleName(s.Fit));
     Line(rule);
     Line();
     Line("Коэффициенты аппроксимации по МНК:"_cp866);
-    for (int i = 1; i <= NumTerms; ++i) {
-      OutFile.Write("  Коэффициент a"_cp866);
-      OutFile.Write(FormatInt(i - 1));
-      OutFile.Write(": ");
-      Line(FormatSci(Solution[i], 17));
+    for (int i = 1; i <= s.NumTerms; ++i) {
+      out.Write("  Коэффициент a"_cp866);
+      out.Write(FormatInt(i - 1));
+      out.Write(": ");
+      Line(FormatSci(s.Solution[i], 17));
     }
     Line();
-    OutFile.Write("     X" + std::string(7, ' '));
-    OutFile.Write("Аппроксимирующая"_cp866);
-    OutFile.Write(std::string(21, ' '));
+    out.Write("     X" + std::string(7, ' '));
+    out.Write("Аппроксимирующая"_cp866);
+    out.Write(std::string(21, ' '));
     Line("Отклонение"_cp866);
-    OutFile.Write(std::string(18, ' '));
+    out.Write(std::string(18, ' '));
     Line("функция"_cp866);
-    for (int i = 1; i <= NumPoints; ++i) {
-      OutFile.Write(FormatFixed(XData[i], 8, 4));
-      OutFile.Write(std::string(4, ' '));
-      OutFile.Write(FormatFixed(YFit[i], 13, 5));
-      OutFile.Write(std::string(20, ' '));
-      Line(FormatFixed(Residual[i], 14, 5));
-      if (Ed->FittedPoint) Ed->FittedPoint(XData[i], YFit[i]);
+    for (int i = 1; i <= s.NumPoints; ++i) {
+      out.Write(FormatFixed(s.XData[i], 8, 4));
+      out.Write(std::string(4, ' '));
+      out.Write(FormatFixed(s.YFit[i], 13, 5));
+      out.Write(std::string(20, ' '));
+      Line(FormatFixed(s.Residual[i], 14, 5));
+      if (s.Ed->FittedPoint) s.Ed->FittedPoint(s, s.XData[i], s.YFit[i]);
     }
     Line();
-    OutFile.Write(Ed->SigmaLabel);
-    Line(FormatFixed(StandardDeviation, 9, 5));
+    out.Write(s.Ed->SigmaLabel);
+    Line(FormatFixed(s.StandardDeviation, 9, 5));
   } else {
-    switch (Error) {
+    switch (s.Error) {
       case TooFewPoints:
         Line("Нельзя задавать лишь одну точку измерений."_cp866);
         break;
@@ -157,26 +155,26 @@ void Results() {
   }
   // A report that could not be written is reported, and the pass runs again: the question
   // comes only after a complete report of a successful fit.
-  IOCheck();
-  if (Error == 0 && !IOErr) {
+  IOCheck(s);
+  if (s.Error == 0 && !s.IOErr) {
     Console::WriteLn("Еше будете проводить аппроксимацию (Y/N) ?"_cp866);
-    EndSwitch2 = ReadAnswer();
+    s.EndSwitch2 = ReadAnswer();
   }
   Console::WriteLn();
 }
 
 // Results has just checked the writing: a failure shown there is not shown twice. A close that
 // fails (the last bytes not on the disk) is reported and the pass runs again.
-void CloseOutFile() {
-  const bool reported = IOErr;
-  OutFile.Close();
+void CloseOutFile(State& s) {
+  const bool reported = s.IOErr;
+  s.OutFile.Close();
   if (reported) {
     IoResult();
-    EndSwitch2 = 'Y';
+    s.EndSwitch2 = 'Y';
     return;
   }
-  IOCheck();
-  if (IOErr) EndSwitch2 = 'Y';
+  IOCheck(s);
+  if (s.IOErr) s.EndSwitch2 = 'Y';
 }
 
 }  // namespace Practicum

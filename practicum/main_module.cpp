@@ -1,4 +1,4 @@
-// The practicum's main module: the state, the title box, the stage menu and the three stages.
+// The practicum's main module: the title box, the stage menu and the three stages.
 #include <cstdlib>
 #include <string>
 
@@ -10,32 +10,15 @@
 
 namespace Practicum {
 
-const Edition* Ed = nullptr;  // set by Run
-TNColumnVector XData, YData;
-int16_t NumPoints = 0, NumTerms = 0;
-TNRowVector Solution;
-TNColumnVector YFit, Residual;
-Float StandardDeviation = 0, Variance = 0;
-uint8_t Error = 0;
-FitType Fit = Expo;
-int16_t NumFit = 0, Switch = 0, NumRow = 0, NumVar = 0;
-DeviatTabl Deviat;
-bool FlagStep = true, IOErr = false;
-char EndSwitch2 = 0, EndSwitch3 = 0;
-TextFile InFile, OutFile;
-bool OutToScreen = false;
-std::string OutPrefix;
-bool StageAbandoned = false;
-
 namespace {
 
 const std::string Margin(5, ' ');
 const std::string StageRule = Margin + "*" + std::string(42, '-') + "*";
 
-void TitleBox() {
+void TitleBox(const State& s) {
   const std::string border = Margin + "*" + std::string(48, '-') + "*";
   const std::string blank(48, ' ');
-  const std::string_view texts[] = {Ed->TitleText, blank,
+  const std::string_view texts[] = {s.Ed->TitleText, blank,
                                     "     АППРОКСИМАЦИЯ   ТАБЛИЧНЫХ   ФУНКЦИЙ        "_cp866,
                                     "  РАЗЛИЧНЫМИ  АНАЛИТИЧЕСКИМИ  ЗАВИСИМОСТЯМИ     "_cp866,
                                     "  С ПОМОЩЬЮ   МЕТОДА  НАИМЕНЬШИХ  КВАДРАТОВ     "_cp866};
@@ -50,7 +33,7 @@ void TitleBox() {
   Console::WriteLn(border);
 }
 
-void StageBox() {
+void StageBox(const State& s) {
   static constexpr std::string_view Descriptions[3][3] = {
       {"  Оценка зависимости точности оценивания  "_cp866,
        "      от вида аппроксимирующей функции    "_cp866,
@@ -63,11 +46,11 @@ void StageBox() {
        "    заданной аппроксимирующей функции     "_cp866}};
   Console::Write(Margin);
   Console::Write("             ЭТАП РАБОТЫ "_cp866);
-  Console::WriteLn(FormatInt(Switch));
+  Console::WriteLn(FormatInt(s.Switch));
   Console::WriteLn(StageRule);
   Console::WriteLn(StageRule);
-  if (Switch >= 1 && Switch <= 3) {
-    for (std::string_view line : Descriptions[Switch - 1]) {
+  if (s.Switch >= 1 && s.Switch <= 3) {
+    for (std::string_view line : Descriptions[s.Switch - 1]) {
       Console::Write(Margin + "!");
       Console::Write(line);
       Console::WriteLn("!");
@@ -77,124 +60,124 @@ void StageBox() {
 }
 
 // Takes the edition's request to end the stage.
-bool Abandoned() {
-  const bool abandoned = StageAbandoned;
-  StageAbandoned = false;
+bool Abandoned(State& s) {
+  const bool abandoned = s.StageAbandoned;
+  s.StageAbandoned = false;
   return abandoned;
 }
 
-void Stage1() {
-  NumFit = 0;
+void Stage1(State& s) {
+  s.NumFit = 0;
   do {
-    GetData();
-    if (Abandoned()) {
-      NumFit = 0;
-      NumRow = 0;
+    GetData(s);
+    if (Abandoned(s)) {
+      s.NumFit = 0;
+      s.NumRow = 0;
       return;
     }
-    FitData();
-    NumRow = NumFit;
-    TablDeviat();
-    FlagStep = false;
-  } while (NumFit != 6);
-  WriteTablDev();
-  if (Ed->AfterStage) Ed->AfterStage(1);
-  NumFit = 0;
-  NumRow = 0;
+    FitData(s);
+    s.NumRow = s.NumFit;
+    TablDeviat(s);
+    s.FlagStep = false;
+  } while (s.NumFit != 6);
+  WriteTablDev(s);
+  if (s.Ed->AfterStage) s.Ed->AfterStage(s, 1);
+  s.NumFit = 0;
+  s.NumRow = 0;
 }
 
-void Stage2() {
+void Stage2(State& s) {
   do {
-    GetData();
-    if (Abandoned()) return;
-    FitData();
-    Results();
-    CloseOutFile();
-    if (Ed->AfterPass) Ed->AfterPass();
-    FlagStep = false;
-  } while (EndSwitch2 != 'N');
+    GetData(s);
+    if (Abandoned(s)) return;
+    FitData(s);
+    Results(s);
+    CloseOutFile(s);
+    if (s.Ed->AfterPass) s.Ed->AfterPass(s);
+    s.FlagStep = false;
+  } while (s.EndSwitch2 != 'N');
   Console::WriteLn();
-  for (std::string_view line : Ed->Stage2Closing) Console::WriteLn(line);
-  if (Ed->AfterStage) Ed->AfterStage(2);
+  for (std::string_view line : s.Ed->Stage2Closing) Console::WriteLn(line);
+  if (s.Ed->AfterStage) s.Ed->AfterStage(s, 2);
 }
 
 // The table has room for DeviatRows rows: the stage ends by itself with the last of them.
-void Stage3() {
-  NumRow = 0;
+void Stage3(State& s) {
+  s.NumRow = 0;
   do {
-    GetData();
-    if (Abandoned()) {
-      NumRow = 0;
+    GetData(s);
+    if (Abandoned(s)) {
+      s.NumRow = 0;
       return;
     }
-    FitData();
-    ++NumRow;
-    TablDeviat();
-    FlagStep = false;
-  } while (EndSwitch3 != 'Y');
-  WriteTablDev();
-  NumRow = 0;
-  if (Ed->AfterStage) Ed->AfterStage(3);
+    FitData(s);
+    ++s.NumRow;
+    TablDeviat(s);
+    s.FlagStep = false;
+  } while (s.EndSwitch3 != 'Y');
+  WriteTablDev(s);
+  s.NumRow = 0;
+  if (s.Ed->AfterStage) s.Ed->AfterStage(s, 3);
 }
 
 }  // namespace
 
-void Initialize() {
-  XData.Fill(0);
-  YData.Fill(0);
-  YFit.Fill(0);
-  Residual.Fill(0);
-  Solution.Fill(0);
-  Error = 0;
+void Initialize(State& s) {
+  s.XData.Fill(0);
+  s.YData.Fill(0);
+  s.YFit.Fill(0);
+  s.Residual.Fill(0);
+  s.Solution.Fill(0);
+  s.Error = 0;
 }
 
-void FitData() {
-  LeastSquares(NumPoints, XData, YData, NumTerms, Solution, YFit, Residual, StandardDeviation,
-               Variance, Error, Fit);
+void FitData(State& s) {
+  LeastSquares(s.NumPoints, s.XData, s.YData, s.NumTerms, s.Solution, s.YFit, s.Residual,
+               s.StandardDeviation, s.Variance, s.Error, s.Fit);
 }
 
-void NumChapter() {
+void NumChapter(State& s) {
   Console::WriteLn(Margin + "*" + std::string(54, '-') + "*");
   do {
     Console::WriteLn("Введите номер этапа работы. "_cp866);
     Console::Write("(Если работа закончена, введите '0'.): "_cp866);
-    ReadNumber(Switch);
-    IOCheck();
-    if (Switch == 0) {
+    ReadNumber(s.Switch);
+    IOCheck(s);
+    if (s.Switch == 0) {
       Console::WriteLn("Вы хотите выйти из программы (Y/N) ?"_cp866);
       // Any answer but "N" confirms, also after a malformed number.
-      IOErr = ReadAnswer() == 'N';
+      s.IOErr = ReadAnswer() == 'N';
     }
-  } while (!(std::abs(Switch) <= 3 && !IOErr));
+  } while (!(std::abs(s.Switch) <= 3 && !s.IOErr));
   Console::WriteLn(StageRule);
-  if (Switch == 0) {
+  if (s.Switch == 0) {
     Console::Write(std::string(15, ' '));
     Console::WriteLn("РАБОТА ЗАКОНЧЕНА. СПАСИБО."_cp866);
     Console::WriteLn(StageRule);
     Console::Delay(1000);
     RunTime::Halt(0);
   }
-  StageBox();
+  StageBox(s);
 }
 
+// The work ends inside a step (Halt or Abort), never here: the state lives as long as the
+// program, and nothing global refers to it.
 void Run(const Edition& edition) {
-  Ed = &edition;
+  State s(edition);
   Console::ClrScr();
-  Initialize();
-  NumRow = 0;
-  FlagStep = true;
-  TitleBox();
+  Initialize(s);
+  TitleBox(s);
   for (;;) {
-    NumChapter();
-    switch (Switch) {
+    NumChapter(s);
+    switch (s.Switch) {
       case 1:
-        Stage1();
+        Stage1(s);
         break;
       case 2:
-        Stage2();
+        Stage2(s);
         break;
       case 3:
-        Stage3();
+        Stage3(s);
         break;
       default:
         break;  // -1..-3: the box with the number, and the menu again

@@ -25,28 +25,28 @@ FitType FitOfMenu(int16_t numFit) {
   return Menu[numFit - 1];
 }
 
-void GetData() {
-  GetTwoVectorsFromFile();
-  if (StageAbandoned) return;
-  NumTerms = 0;
-  if (Switch == 2) GetOutputFile();
+void GetData(State& s) {
+  GetTwoVectorsFromFile(s);
+  if (s.StageAbandoned) return;
+  s.NumTerms = 0;
+  if (s.Switch == 2) GetOutputFile(s);
   do {
     Console::WriteLn("Число оцениваемых параметров в выбранной"_cp866);
     Console::Write("аппроксимирующей зависимости (<= "_cp866);
-    Console::Write(FormatInt(NumPoints));
+    Console::Write(FormatInt(s.NumPoints));
     Console::Write(")? ");
-    ReadNumber(NumTerms);
-    IOCheck();
-    if (NumTerms <= 0) IOErr = true;
-    if (NumTerms > NumPoints) {
-      IOErr = true;
+    ReadNumber(s.NumTerms);
+    IOCheck(s);
+    if (s.NumTerms <= 0) s.IOErr = true;
+    if (s.NumTerms > s.NumPoints) {
+      s.IOErr = true;
       Console::WriteLn();
       Console::WriteLn("Число оцениваемых параметров должно быть"_cp866);
       Console::WriteLn("меньше числа узлов аппроксимации."_cp866);
       Console::WriteLn();
-    } else if (NumTerms > TNRowSize) {
+    } else if (s.NumTerms > TNRowSize) {
       // A fit holds at most TNRowSize terms, whatever the number of points.
-      IOErr = true;
+      s.IOErr = true;
       Console::WriteLn();
       Console::WriteLn("Число оцениваемых параметров должно быть"_cp866);
       Console::Write("не больше "_cp866);
@@ -54,17 +54,17 @@ void GetData() {
       Console::WriteLn(".");
       Console::WriteLn();
     }
-  } while (IOErr);
+  } while (s.IOErr);
 }
 
 // Reads pairs up to the end of the file: trailing blanks and empty lines make no point, and the
 // points beyond TNColumnSize are left out with a warning.
-void GetTwoVectorsFromFile() {
-  NumVariant();
-  if (!FlagStep) return;
-  NumPoints = 0;
-  while (!InFile.SeekEof()) {
-    if (NumPoints == TNColumnSize) {
+void GetTwoVectorsFromFile(State& s) {
+  NumVariant(s);
+  if (!s.FlagStep) return;
+  s.NumPoints = 0;
+  while (!s.InFile.SeekEof()) {
+    if (s.NumPoints == TNColumnSize) {
       Console::Write("Файл содержит больше "_cp866);
       Console::Write(FormatInt(TNColumnSize));
       Console::Write(" точек: прочитаны первые "_cp866);
@@ -72,49 +72,49 @@ void GetTwoVectorsFromFile() {
       Console::WriteLn(".");
       break;
     }
-    ++NumPoints;
-    XData[NumPoints] = InFile.ReadReal();
-    YData[NumPoints] = InFile.ReadReal();
-    InFile.SkipLine();
-    IOCheck();
+    ++s.NumPoints;
+    s.XData[s.NumPoints] = s.InFile.ReadReal();
+    s.YData[s.NumPoints] = s.InFile.ReadReal();
+    s.InFile.SkipLine();
+    IOCheck(s);
   }
-  InFile.Close();
+  s.InFile.Close();
   IoResult();
   Console::WriteLn("Считывание закончено"_cp866);
 }
 
-void NumVariant() {
-  if (FlagStep) {
+void NumVariant(State& s) {
+  if (s.FlagStep) {
     std::string variant;
     for (;;) {
       Console::WriteLn();
       Console::Write("Введите номер Вашего варианта: "_cp866);
       variant = Console::ReadLn();
-      const bool opened = InFile.Reset(variant);
+      const bool opened = s.InFile.Reset(variant);
       IoResult();  // the message of the failed open itself is not shown
       // A file without a single point would leave no number of parameters to answer: it is
       // refused like a variant whose file is missing.
-      if (opened && !InFile.SeekEof()) break;
-      InFile.Close();
+      if (opened && !s.InFile.SeekEof()) break;
+      s.InFile.Close();
       Console::WriteLn();
       Console::WriteLn("Неправильно набран номер варианта."_cp866);
       AskToStop();
     }
     Console::WriteLn("Файл данных открыт на считывание"_cp866);
-    const int position = NumberRead::Val(variant, NumVar);
+    const int position = NumberRead::Val(variant, s.NumVar);
     if (position != 0) {
       Console::Write("Код ошибки="_cp866);
       Console::WriteLn(FormatInt(position));
       Abort();
     }
   }
-  GetTypeFit();
-  if (Ed->AfterFamilyChosen) Ed->AfterFamilyChosen();
+  GetTypeFit(s);
+  if (s.Ed->AfterFamilyChosen) s.Ed->AfterFamilyChosen(s);
 }
 
-void GetTypeFit() {
-  if (Switch == 1) ++NumFit;
-  if (Switch == 2 || (Switch == 3 && NumRow == 0)) {
+void GetTypeFit(State& s) {
+  if (s.Switch == 1) ++s.NumFit;
+  if (s.Switch == 2 || (s.Switch == 3 && s.NumRow == 0)) {
     bool chosen;
     do {
       Console::WriteLn("Введите номер выбранного типа аппроксимирующей функции (1-6):"_cp866);
@@ -127,15 +127,15 @@ void GetTypeFit() {
       Console::WriteLn("6- степенной полином."_cp866);
       Console::WriteLn();
       Console::WriteLn("0-не могу выбрать."_cp866);
-      ReadNumber(NumFit);
-      IOCheck();
-      if (NumFit == 0) AskToStop();
-      chosen = NumFit >= 1 && NumFit <= 6 && !IOErr;
+      ReadNumber(s.NumFit);
+      IOCheck(s);
+      if (s.NumFit == 0) AskToStop();
+      chosen = s.NumFit >= 1 && s.NumFit <= 6 && !s.IOErr;
     } while (!chosen);
   }
-  Fit = FitOfMenu(NumFit);
+  s.Fit = FitOfMenu(s.NumFit);
   Console::WriteLn();
-  Console::WriteLn(ModuleName(Fit));
+  Console::WriteLn(ModuleName(s.Fit));
 }
 
 }  // namespace Practicum

@@ -30,11 +30,11 @@ int main() {
       .TableRowEnd = "    !",
       .Stage1AdviceTail = AdviceTail,
       .Stage2Closing = Closing,
-      .AfterFamilyChosen = [] { Mark("family " + FormatInt(NumFit)); },
-      .FittedPoint = [](Real x, Real) { Mark("point " + FormatFixed(x, 0, 1)); },
-      .TableRow = [](const DeviatRec& row) { Mark("row " + row.FitNameRec); },
-      .AfterPass = [] { Mark("pass"); },
-      .AfterStage = [](int stage) { Mark("stage " + FormatInt(stage)); },
+      .AfterFamilyChosen = [](State& s) { Mark("family " + FormatInt(s.NumFit)); },
+      .FittedPoint = [](State&, Real x, Real) { Mark("point " + FormatFixed(x, 0, 1)); },
+      .TableRow = [](State&, const DeviatRec& row) { Mark("row " + row.FitNameRec); },
+      .AfterPass = [](State&) { Mark("pass"); },
+      .AfterStage = [](State&, int stage) { Mark("stage " + FormatInt(stage)); },
   };
   Run(probe);
 }

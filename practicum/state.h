@@ -1,0 +1,72 @@
+// What the practicum remembers from one step to the next. Run owns the one instance for the
+// whole work and hands it to every step and to the edition's hooks; a fresh State is the
+// program as it starts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "leastsqr/leastsqr.h"
+#include "practicum/edition.h"
+#include "runtime/pascal_array.h"
+#include "runtime/text_file.h"
+
+namespace Practicum {
+
+using namespace LeastSqr;
+
+// One row of the accuracy table. ErrorRec is the fit's result code: a failed fit has no
+// deviation of its own and its row says so.
+struct DeviatRec {
+  std::string FitNameRec;
+  int16_t NumTerms = 0;
+  Float StandDevRec = 0;
+  uint8_t ErrorRec = 0;
+};
+inline constexpr int DeviatRows = 15;
+using DeviatTabl = Array<DeviatRec, 1, DeviatRows>;
+
+struct State {
+  explicit State(const Edition& edition) : Ed(&edition) {}
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+
+  const Edition* Ed;  // the edition that runs
+
+  // The stage menu's answer, the variant and its measurements. FlagStep is true until the
+  // first fit: later passes keep the variant and its data.
+  int16_t Switch = 0, NumVar = 0;
+  bool FlagStep = true;
+  TextFile InFile;
+  TNColumnVector XData, YData;
+  int16_t NumPoints = 0;
+
+  // The fit: the family (its menu number and type), the number of terms and what
+  // LeastSquares gives back.
+  int16_t NumFit = 0;
+  FitType Fit = Expo;
+  int16_t NumTerms = 0;
+  TNRowVector Solution;
+  TNColumnVector YFit, Residual;
+  Float StandardDeviation = 0, Variance = 0;
+  uint8_t Error = 0;
+
+  // The accuracy table of stages 1 and 3 and the number of its rows so far.
+  DeviatTabl Deviat;
+  int16_t NumRow = 0;
+
+  // The stage-2 result file: OutToScreen when its name is empty (the console), OutPrefix the
+  // first line of the file "Rout" put before every name.
+  TextFile OutFile;
+  bool OutToScreen = false;
+  std::string OutPrefix;
+
+  // The last answers: a refused input (IOErr), another stage-2 pass, a satisfied stage 3.
+  bool IOErr = false;
+  char EndSwitch2 = 0, EndSwitch3 = 0;
+  // Set by an edition's hook at the variant step when the stage cannot go on (a stage file
+  // that cannot be created): GetData returns at once, the stage ends, the stage menu comes back.
+  bool StageAbandoned = false;
+};
+
+}  // namespace Practicum
