@@ -16,11 +16,6 @@ namespace FitGraph {
 
 using namespace Practicum;
 
-TextFile StageFile;
-Array<int16_t, 1, 3> StageFits;
-int16_t StagePass = 0;
-char Key = 0;
-
 namespace {
 
 constexpr std::string_view Stage1AdviceTail[] = {
@@ -42,9 +37,9 @@ constexpr std::string_view Stage2Closing[] = {
     "    Для дальнейшего продолжения работы Вам останется"_cp866,
     "  опять нажать любую клавишу ( Press any key to continue )."_cp866};
 
-void ResetPasses() {
-  StageFits.Fill(0);
-  StagePass = 0;
+void ResetPasses(State& s) {
+  s.StageFits.Fill(0);
+  s.StagePass = 0;
 }
 
 // The stage file of this variant step, empty when the stage has none to open now.
@@ -63,13 +58,13 @@ void AfterFamilyChosen(State& s) {
   // A creation that keeps failing (a prefix naming a missing directory) would ask for ever:
   // after a few attempts the stage is given up and the stage menu comes back.
   for (int attempt = 1;; ++attempt) {
-    StageFile.Rewrite(name);
+    s.StageFile.Rewrite(name);
     if (!IOErrors::IOCheck()) break;
     if (attempt == StageFileAttempts) {
       Console::Write("Файл "_cp866);
       Console::Write(name);
       Console::WriteLn(" не удается открыть на запись: этап прерван."_cp866);
-      ResetPasses();
+      ResetPasses(s);
       s.StageAbandoned = true;
       return;
     }
@@ -79,40 +74,40 @@ void AfterFamilyChosen(State& s) {
   Console::WriteLn(" открыт на запись"_cp866);
 }
 
-void FittedPoint(State&, Real x, Real yFit) {
-  StageFile.WriteLn(Pictures::PointFileLine(x, yFit));
+void FittedPoint(State& s, Real x, Real yFit) {
+  s.StageFile.WriteLn(Pictures::PointFileLine(x, yFit));
 }
 
-void TableRow(State&, const DeviatRec& row) {
-  StageFile.WriteLn(
+void TableRow(State& s, const DeviatRec& row) {
+  s.StageFile.WriteLn(
       Pictures::TableFileLine(row.FitNameRec, row.NumTerms, row.StandDevRec, row.ErrorRec == 0));
 }
 
 // The stage file is written through; a failure on the way is reported when it is closed.
-void CloseStageFile() {
-  StageFile.Close();
+void CloseStageFile(State& s) {
+  s.StageFile.Close();
   IOErrors::IOCheck();
 }
 
 void AfterPass(State& s) {
-  CloseStageFile();
-  ++StagePass;
+  CloseStageFile(s);
+  ++s.StagePass;
   // Room for three passes; later ones are made as usual and are not in the plot.
-  if (StagePass <= 3) StageFits[StagePass] = s.NumFit;
+  if (s.StagePass <= 3) s.StageFits[s.StagePass] = s.NumFit;
 }
 
 // The key that opens a picture; an extended key is taken whole, so that its second half does
 // not close the picture at once.
-void ReadPictureKey() {
+void ReadPictureKey(State& s) {
   char key = Console::ReadKey();
   if (key == 0) Console::ReadKey();
-  Key = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+  s.Key = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
 }
 
 // The picture stays until a key is available; that key is not read: it is the first one the
 // next prompt gets.
-void ShowUntilKey(const State& s, void (*draw)(const State& s)) {
-  ReadPictureKey();
+void ShowUntilKey(State& s, void (*draw)(const State& s)) {
+  ReadPictureKey(s);
   GraphKit::InitGraphic();
   draw(s);
   Console::WaitKey();
@@ -121,15 +116,15 @@ void ShowUntilKey(const State& s, void (*draw)(const State& s)) {
 
 void AfterStage(State& s, int stage) {
   if (stage == 1) {
-    CloseStageFile();
+    CloseStageFile(s);
     ShowUntilKey(s, [](const State& s) { Pictures::ShowDeviationChart(s.NumVar, s.OutPrefix); });
   } else if (stage == 2) {
     ShowUntilKey(s, [](const State& s) {
-      Pictures::ShowApproximationPlot(s.NumVar, StageFits, s.OutPrefix);
+      Pictures::ShowApproximationPlot(s.NumVar, s.StageFits, s.OutPrefix);
     });
-    ResetPasses();
+    ResetPasses(s);
   } else if (stage == 3) {
-    CloseStageFile();
+    CloseStageFile(s);
   }
 }
 

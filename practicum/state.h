@@ -67,6 +67,14 @@ struct State {
   // Set by an edition's hook at the variant step when the stage cannot go on (a stage file
   // that cannot be created): GetData returns at once, the stage ends, the stage menu comes back.
   bool StageAbandoned = false;
+
+  // The graphics edition's: the results file of the running stage, the families of the
+  // stage-2 passes for the plot (0 where no pass was made) and the key that opened the last
+  // picture (upper case).
+  TextFile StageFile;
+  Array<int16_t, 1, 3> StageFits;
+  int16_t StagePass = 0;
+  char Key = 0;
 };
 
 }  // namespace Practicum
