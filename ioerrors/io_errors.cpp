@@ -9,8 +9,6 @@
 
 namespace IOErrors {
 
-bool IOErr = false;
-
 namespace {
 // Written like any character, so that it rings on the terminal and shows in a stream.
 constexpr std::string_view Bell = "\a";
@@ -94,8 +92,7 @@ void ReportError(std::string_view text) {
 
 bool IOCheck() {
   const int code = IoResult();
-  IOErr = code != 0;
-  if (code == 0) return IOErr;
+  if (code == 0) return false;
   const std::string_view message = ErrorMessage(code);
   if (!message.empty()) {
     ReportError(message);
@@ -106,7 +103,7 @@ bool IOCheck() {
     Console::WriteLn(UnidentifiedMessage(code));
     Console::WriteLn();
   }
-  return IOErr;
+  return true;
 }
 
 void DisplayError(TextFile& out, bool toScreen) {

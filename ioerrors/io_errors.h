@@ -9,9 +9,6 @@ class TextFile;
 
 namespace IOErrors {
 
-// Set by IOCheck when the code it took was not 0; false at start.
-extern bool IOErr;
-
 // The message of a DOS or run-time I/O code, empty for a code the table does not know.
 std::string_view ErrorMessage(int code);
 // "Unidentified error message = <code>. See manual."
@@ -19,7 +16,7 @@ std::string UnidentifiedMessage(int code);
 
 // A line end, the bell, the text cut to 80 characters, a line end and an empty line.
 void ReportError(std::string_view text);
-// Takes the pending code; 0 reports nothing. Returns IOErr.
+// Takes the pending code and reports it; true when it was not 0 (0 reports nothing).
 bool IOCheck();
 
 // The error box of a failed fit, written into a result file; on the screen the word ERROR is

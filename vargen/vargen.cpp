@@ -18,7 +18,11 @@ namespace {
 // Creating the pair of files is tried this many times before the variant is given up.
 constexpr int CreateAttempts = 3;
 
-TextFile DataFile, IdealFile;
+// The pair of files of the variant being written: all that the generator keeps from one step to
+// the next. main owns it.
+struct VariantFiles {
+  TextFile DataFile, IdealFile;
+};
 
 int16_t AskVariant() {
   Console::WriteLn("Введите номер варианта"_cp866);
@@ -31,32 +35,32 @@ int16_t AskVariant() {
 // The data file is created only once its ideal companion exists, so a pair that cannot be made
 // never leaves an empty data file behind (nor empties an old one); the ideal file it tried to
 // create stays empty then.
-bool CreateFiles(const std::string& name) {
+bool CreateFiles(VariantFiles& files, const std::string& name) {
   for (int attempt = 1; attempt <= CreateAttempts; ++attempt) {
     Console::WriteLn();
-    IdealFile.Rewrite(name + "Ideal");
+    files.IdealFile.Rewrite(name + "Ideal");
     if (IOErrors::IOCheck()) continue;
-    DataFile.Rewrite(name);
+    files.DataFile.Rewrite(name);
     if (!IOErrors::IOCheck()) return true;
-    IdealFile.Close();
+    files.IdealFile.Close();
     IoResult();
   }
   return false;
 }
 
-void WriteVariant(int n) {
+void WriteVariant(VariantFiles& files, int n) {
   Variants::Table X, Y;
   Generator::Randomize();
   Variants::Tabulate(n, X, Y);
   for (int i = 1; i <= Variants::NumPoints; ++i) {
-    IdealFile.WriteLn(Variants::IdealLine(X[i], Y[i]));
+    files.IdealFile.WriteLn(Variants::IdealLine(X[i], Y[i]));
     Y[i] += Generator::Random();  // the noise only raises the values
     const std::string line = Variants::DataLine(X[i], Y[i]);
-    DataFile.WriteLn(line);
+    files.DataFile.WriteLn(line);
     Console::WriteLn(line);
   }
-  DataFile.Close();
-  IdealFile.Close();
+  files.DataFile.Close();
+  files.IdealFile.Close();
   IOErrors::IOCheck();  // a write or close failure is reported, never lost
 }
 
@@ -75,6 +79,7 @@ int main() {
   Generator::CheckClockSetting();
   Console::Start();
   Console::WriteLn();
+  VariantFiles files;
   char again = 'Y';
   while (again != 'N') {
     const int16_t n = AskVariant();
@@ -84,12 +89,12 @@ int main() {
       Answer::Abort();
     }
     const std::string name = FormatInt(n);
-    if (!CreateFiles(name)) {
+    if (!CreateFiles(files, name)) {
       Console::WriteLn(std::string("Файлы варианта "_cp866) + name +
                        std::string(" не созданы."_cp866));
       continue;
     }
-    WriteVariant(n);
+    WriteVariant(files, n);
     again = AskAgain();
   }
   RunTime::Halt(0);
