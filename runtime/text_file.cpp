@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <vector>
 
 #include "runtime/cp866.h"
 #include "runtime/io_result.h"
@@ -24,20 +23,6 @@ void WriteToStdout(std::string_view cp866) {
 }
 
 void (*ScreenWriter)(std::string_view) = WriteToStdout;
-
-// Every TextFile open for writing, so that Halt and RunError can flush them on the way out.
-std::vector<std::FILE*>& OpenFiles() {
-  static std::vector<std::FILE*> files;
-  return files;
-}
-
-void Register(std::FILE* f) {
-  OpenFiles().push_back(f);
-}
-void Unregister(std::FILE* f) {
-  auto& files = OpenFiles();
-  files.erase(std::remove(files.begin(), files.end(), f), files.end());
-}
 
 // A name as typed (CP866) in the locale's codeset. On DOS a final "." means "no extension", so
 // "Rout." names the file Rout; "." and ".." stay as they are. A NUL inside the name would cut
@@ -69,7 +54,22 @@ void SetScreenWriter(void (*writer)(std::string_view cp866)) {
 }
 
 void FlushOpenTextFiles() {
-  for (std::FILE* f : OpenFiles()) std::fflush(f);
+  for (TextFile* f = TextFile::FirstWriting; f != nullptr; f = f->NextWriting) std::fflush(f->Out);
+}
+
+void TextFile::Link() {
+  NextWriting = FirstWriting;
+  FirstWriting = this;
+}
+
+void TextFile::Unlink() {
+  for (TextFile** at = &FirstWriting; *at != nullptr; at = &(*at)->NextWriting) {
+    if (*at == this) {
+      *at = NextWriting;
+      break;
+    }
+  }
+  NextWriting = nullptr;
 }
 
 TextFile::~TextFile() {
@@ -163,7 +163,7 @@ bool TextFile::OpenForWriting(std::string_view cp866Name, bool append) {
     SetIoResult(IoCodeFromErrno(err, true));
     return false;
   }
-  Register(Out);
+  Link();
   return true;
 }
 
@@ -176,7 +176,7 @@ bool TextFile::Append(std::string_view cp866Name) {
 
 void TextFile::Close() {
   if (Out != nullptr) {
-    Unregister(Out);
+    Unlink();
     if (std::fclose(Out) != 0) SetIoResult(IoCodeFromErrno(errno, true));
     Out = nullptr;
   }

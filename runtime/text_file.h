@@ -18,6 +18,8 @@ void SetScreenWriter(void (*writer)(std::string_view cp866));
 // Flushes every file open for writing; Halt and RunError call it on the way out.
 void FlushOpenTextFiles();
 
+// A file may live anywhere, a global among them: the destructor closes it at whatever point of
+// the program's exit it runs, touching no other object than the files still open.
 class TextFile {
  public:
   TextFile() = default;
@@ -51,6 +53,14 @@ class TextFile {
   int ReadInteger();  // the same for an integer token (106 and 0 when malformed or out of 16 bits)
 
  private:
+  friend void FlushOpenTextFiles();
+  // The files open for writing, linked through themselves: a plain pointer that no destructor
+  // ends, so no exit order can leave a file unlinking from a list that is gone.
+  static inline TextFile* FirstWriting = nullptr;
+  TextFile* NextWriting = nullptr;
+  void Link();
+  void Unlink();
+
   std::FILE* Out = nullptr;
   bool ToScreen = false;
   bool Reading = false;

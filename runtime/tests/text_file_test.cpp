@@ -11,6 +11,7 @@
 
 #include "runtime/cp866.h"
 #include "runtime/io_result.h"
+#include "runtime/run_error.h"
 
 namespace {
 
@@ -239,6 +240,26 @@ TEST_F(TextFileTest, AnEmptyNameWritesToTheScreen) {
   EXPECT_EQ(Screen, "ERROR !!\r\nagain\r\n");
   EXPECT_EQ(IoResult(), 0);
   EXPECT_TRUE(fs::is_empty(fs::current_path()));
+}
+
+// Files still open when the program ends, one of them a global that the exit destroys: each is
+// complete on the disk, and the exit touches nothing that is already gone (the sanitizers see it).
+class TextFileDeathTest : public TextFileTest {};
+
+TEST_F(TextFileDeathTest, FilesOpenAtTheEndAreCompleteWhateverTheOrderOfDestruction) {
+  EXPECT_EXIT(
+      {
+        static TextFile global;
+        TextFile local;
+        global.Rewrite("global");
+        local.Rewrite("local");
+        global.WriteLn("g");
+        local.WriteLn("l");
+        RunTime::Halt(0);
+      },
+      ::testing::ExitedWithCode(0), "^$");
+  EXPECT_EQ(Bytes("global"), "g\r\n");
+  EXPECT_EQ(Bytes("local"), "l\r\n");
 }
 
 }  // namespace
