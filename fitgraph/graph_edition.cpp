@@ -50,6 +50,13 @@ std::string StageFileName(const State& s) {
   return {};
 }
 
+// "Файл ", the name and what became of the file, on one line.
+void FileLine(const std::string& name, std::string_view text) {
+  Console::Write("Файл "_cp866);
+  Console::Write(name);
+  Console::WriteLn(text);
+}
+
 void AfterFamilyChosen(State& s) {
   s.OutPrefix = ReadPrefix();
   const std::string part = StageFileName(s);
@@ -61,36 +68,58 @@ void AfterFamilyChosen(State& s) {
     s.StageFile.Rewrite(name);
     if (!IOErrors::IOCheck()) break;
     if (attempt == StageFileAttempts) {
-      Console::Write("Файл "_cp866);
-      Console::Write(name);
-      Console::WriteLn(" не удается открыть на запись: этап прерван."_cp866);
+      FileLine(name, " не удается открыть на запись: этап прерван."_cp866);
       ResetPasses(s);
       s.StageAbandoned = true;
       return;
     }
   }
-  Console::Write("Файл "_cp866);
-  Console::Write(name);
-  Console::WriteLn(" открыт на запись"_cp866);
+  s.StageName = name;
+  FileLine(name, " открыт на запись"_cp866);
 }
 
+// A failure to write the stage file is the stage file's own: it is kept for the close, and the
+// pending code that the check of the result file takes next stays as it was.
+void StageLine(State& s, std::string_view line) {
+  const int pending = IoResult();
+  s.StageFile.WriteLn(line);
+  const int code = IoResult();
+  if (s.StageWriteCode == 0) s.StageWriteCode = code;
+  if (pending != 0) SetIoResult(pending);
+}
+
+// A stage-2 file that fails ends the stage after this pass: the report of the fit is still
+// complete in the result file, but no further pass is asked for.
 void FittedPoint(State& s, Real x, Real yFit) {
-  s.StageFile.WriteLn(Pictures::PointFileLine(x, yFit));
+  StageLine(s, Pictures::PointFileLine(x, yFit));
+  if (s.StageWriteCode != 0) s.StageAbandoned = true;
 }
 
 void TableRow(State& s, const DeviatRec& row) {
-  s.StageFile.WriteLn(
-      Pictures::TableFileLine(row.FitNameRec, row.NumTerms, row.StandDevRec, row.ErrorRec == 0));
+  StageLine(
+      s, Pictures::TableFileLine(row.FitNameRec, row.NumTerms, row.StandDevRec, row.ErrorRec == 0));
 }
 
-// The stage file is written through; a failure on the way is reported when it is closed.
-void CloseStageFile(State& s) {
+// Closes the stage file; false, after the report, when it is not complete on the disk (a write
+// on the way or the close failed): the stage is over and nothing is drawn from that file.
+bool CloseStageFile(State& s) {
   s.StageFile.Close();
+  const int closed = IoResult();
+  const int code = s.StageWriteCode != 0 ? s.StageWriteCode : closed;
+  s.StageWriteCode = 0;
+  if (code == 0) return true;
+  SetIoResult(code);
   IOErrors::IOCheck();
+  FileLine(s.StageName, " не удается записать: этап прерван."_cp866);
+  return false;
 }
 
 void AfterPass(State& s) {
-  CloseStageFile(s);
+  if (!CloseStageFile(s)) {
+    ResetPasses(s);
+    s.StageAbandoned = true;
+    return;
+  }
   ++s.StagePass;
   // Room for three passes; later ones are made as usual and are not in the plot.
   if (s.StagePass <= 3) s.StageFits[s.StagePass] = s.NumFit;
@@ -116,7 +145,7 @@ void ShowUntilKey(State& s, void (*draw)(const State& s)) {
 
 void AfterStage(State& s, int stage) {
   if (stage == 1) {
-    CloseStageFile(s);
+    if (!CloseStageFile(s)) return;
     ShowUntilKey(s, [](const State& s) { Pictures::ShowDeviationChart(s.NumVar, s.OutPrefix); });
   } else if (stage == 2) {
     ShowUntilKey(s, [](const State& s) {

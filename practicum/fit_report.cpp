@@ -154,9 +154,9 @@ void Results(State& s) {
     }
   }
   // A report that could not be written is reported, and the pass runs again: the question
-  // comes only after a complete report of a successful fit.
+  // comes only after a complete report of a successful fit, and while the stage goes on.
   IOCheck(s);
-  if (s.Error == 0 && !s.IOErr) {
+  if (s.Error == 0 && !s.IOErr && !s.StageAbandoned) {
     Console::WriteLn("Еше будете проводить аппроксимацию (Y/N) ?"_cp866);
     s.EndSwitch2 = ReadAnswer();
   }

@@ -95,6 +95,7 @@ void Stage2(State& s) {
     CloseOutFile(s);
     if (s.Ed->AfterPass) s.Ed->AfterPass(s);
     s.FlagStep = false;
+    if (Abandoned(s)) return;
   } while (s.EndSwitch2 != 'N');
   Console::WriteLn();
   for (std::string_view line : s.Ed->Stage2Closing) Console::WriteLn(line);

@@ -64,14 +64,18 @@ struct State {
   // The last answers: a refused input (IOErr), another stage-2 pass, a satisfied stage 3.
   bool IOErr = false;
   char EndSwitch2 = 0, EndSwitch3 = 0;
-  // Set by an edition's hook at the variant step when the stage cannot go on (a stage file
-  // that cannot be created): GetData returns at once, the stage ends, the stage menu comes back.
+  // Set by an edition's hook when the stage cannot go on: at the variant step (a stage file
+  // that cannot be created) GetData returns at once; during a stage-2 pass (a stage file that
+  // cannot be written) the report asks no more and the pass is the last. The stage ends, the
+  // stage menu comes back.
   bool StageAbandoned = false;
 
-  // The graphics edition's: the results file of the running stage, the families of the
-  // stage-2 passes for the plot (0 where no pass was made) and the key that opened the last
-  // picture (upper case).
+  // The graphics edition's: the results file of the running stage (its name, and the code of
+  // the first write into it that failed), the families of the stage-2 passes for the plot (0
+  // where no pass was made) and the key that opened the last picture (upper case).
   TextFile StageFile;
+  std::string StageName;
+  int StageWriteCode = 0;
   Array<int16_t, 1, 3> StageFits;
   int16_t StagePass = 0;
   char Key = 0;

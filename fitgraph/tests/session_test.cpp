@@ -174,4 +174,52 @@ TEST_F(FitgraphRun, FileThatAPictureCannotReadIsARuntimeError) {
   EXPECT_EQ(run.Output.substr(run.Output.size() - tail.size()), tail) << run.Output;
 }
 
+struct FullDiskCase {
+  const char* What;
+  const char* StageFile;  // a link to the full disk
+  const char* Keys;
+  bool Report;  // the pass wrote the result file r
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* os) {
+  *os << c.What;
+}
+
+class FitgraphFullDisk : public FitgraphRun, public ::testing::WithParamInterface<FullDiskCase> {};
+
+// A stage file that cannot be written is reported and ends the stage; the stage menu comes
+// back and no picture is drawn from the broken file. A stage-2 report is complete in its own
+// file, and no further pass is asked for.
+TEST_P(FitgraphFullDisk, StageFileThatCannotBeWrittenEndsTheStage) {
+  const FullDiskCase& c = GetParam();
+  Dir.Write("2", Expected("fitgraph", "variant2"));
+  fs::create_symlink("/dev/full", Dir / c.StageFile);
+  fs::create_directory(Dir / "pictures");
+  setenv("PROBLAB_PICTURES", (Dir / "pictures").c_str(), 1);
+  const auto run = Run(c.Keys);
+  EXPECT_EQ(run.ExitCode, 0) << run.Errors;
+  EXPECT_EQ(run.Errors, "");
+  EXPECT_NE(run.Output.find(std::string("\nDisk write error.\n\nФайл ") + c.StageFile +
+                            " не удается записать: этап прерван.\n"
+                            "     *------------------------------------------------------*\n"
+                            "Введите номер этапа работы. \n"),
+            std::string::npos)
+      << run.Output;
+  EXPECT_TRUE(fs::is_empty(Dir / "pictures"));
+  EXPECT_EQ(run.Output.find("Еше будете"), std::string::npos);
+  ASSERT_EQ(Dir.Exists("r"), c.Report);
+  if (c.Report) {
+    const std::string report = ResultText(Dir.Read("r"));
+    const std::string last = "Sigma =   2.33613\n";
+    ASSERT_GE(report.size(), last.size());
+    EXPECT_EQ(report.substr(report.size() - last.size()), last) << report;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fitgraph, FitgraphFullDisk,
+    ::testing::Values(FullDiskCase{"stage 1", "2Deviat", "1\n2\n2\n2\n2\n2\n2\n2\n0\ny", false},
+                      FullDiskCase{"stage 2", "201", "2\n2\n1\nr\n2\n0\ny", true},
+                      FullDiskCase{"stage 3", "2Att", "3\n2\n1\n2\ny0\ny", false}));
+
 }  // namespace
