@@ -53,7 +53,7 @@ void TablDeviat(State& s) {
   s.EndSwitch3 = 'N';
   Console::Write(Margin);
   Console::Write(RowHead(row, '='));
-  Console::WriteLn(DeviationText(row, s.Ed->DeviationWidth));
+  Console::WriteLn(DeviationText(row, s.Ed.DeviationWidth));
   Console::WriteLn();
   if (s.NumRow == DeviatRows) {
     // The table is full: the stage ends as after a satisfied answer.
@@ -78,9 +78,9 @@ void WriteTablDev(State& s) {
   for (int i = 1; i <= s.NumRow; ++i) {
     const DeviatRec& row = s.Deviat[i];
     Console::Write(Margin + "!" + RowHead(row, '!'));
-    Console::Write(DeviationText(row, s.Ed->DeviationWidth));
-    Console::WriteLn(s.Ed->TableRowEnd);
-    if (s.Ed->TableRow) s.Ed->TableRow(s, row);
+    Console::Write(DeviationText(row, s.Ed.DeviationWidth));
+    Console::WriteLn(s.Ed.TableRowEnd);
+    if (s.Ed.TableRow) s.Ed.TableRow(s, row);
   }
   Console::WriteLn(Margin + rule);
   Console::WriteLn();
@@ -90,7 +90,7 @@ void WriteTablDev(State& s) {
     Console::WriteLn();
     Console::WriteLn("   Выберите наихудший и наилучший тип аппроксимации."_cp866);
     Console::WriteLn("Для этих двух случаев выполните этап 2 работы."_cp866);
-    for (std::string_view line : s.Ed->Stage1AdviceTail) Console::WriteLn(line);
+    for (std::string_view line : s.Ed.Stage1AdviceTail) Console::WriteLn(line);
   } else if (s.Switch == 3) {
     Console::WriteLn("   Постройте график зависимости точности оценивания "_cp866);
     Console::WriteLn("от числа коэффициентов рассматриваемой аппроксимирующей"_cp866);

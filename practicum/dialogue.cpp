@@ -8,7 +8,7 @@
 namespace Practicum {
 
 void IOCheck(State& s) {
-  s.IOErr = s.Ed->IOCheck();
+  s.IOErr = s.Ed.IOCheck();
 }
 
 bool ReportIoResult() {

@@ -131,10 +131,10 @@ void Results(State& s) {
       out.Write(FormatFixed(s.YFit[i], 13, 5));
       out.Write(std::string(20, ' '));
       Line(FormatFixed(s.Residual[i], 14, 5));
-      if (s.Ed->FittedPoint) s.Ed->FittedPoint(s, s.XData[i], s.YFit[i]);
+      if (s.Ed.FittedPoint) s.Ed.FittedPoint(s, s.XData[i], s.YFit[i]);
     }
     Line();
-    out.Write(s.Ed->SigmaLabel);
+    out.Write(s.Ed.SigmaLabel);
     Line(FormatFixed(s.StandardDeviation, 9, 5));
   } else {
     switch (s.Error) {

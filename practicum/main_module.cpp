@@ -18,7 +18,7 @@ const std::string StageRule = Margin + "*" + std::string(42, '-') + "*";
 void TitleBox(const State& s) {
   const std::string border = Margin + "*" + std::string(48, '-') + "*";
   const std::string blank(48, ' ');
-  const std::string_view texts[] = {s.Ed->TitleText, blank,
+  const std::string_view texts[] = {s.Ed.TitleText, blank,
                                     "     АППРОКСИМАЦИЯ   ТАБЛИЧНЫХ   ФУНКЦИЙ        "_cp866,
                                     "  РАЗЛИЧНЫМИ  АНАЛИТИЧЕСКИМИ  ЗАВИСИМОСТЯМИ     "_cp866,
                                     "  С ПОМОЩЬЮ   МЕТОДА  НАИМЕНЬШИХ  КВАДРАТОВ     "_cp866};
@@ -81,7 +81,7 @@ void Stage1(State& s) {
     s.FlagStep = false;
   } while (s.NumFit != 6);
   WriteTablDev(s);
-  if (s.Ed->AfterStage) s.Ed->AfterStage(s, 1);
+  if (s.Ed.AfterStage) s.Ed.AfterStage(s, 1);
   s.NumFit = 0;
   s.NumRow = 0;
 }
@@ -93,13 +93,13 @@ void Stage2(State& s) {
     FitData(s);
     Results(s);
     CloseOutFile(s);
-    if (s.Ed->AfterPass) s.Ed->AfterPass(s);
+    if (s.Ed.AfterPass) s.Ed.AfterPass(s);
     s.FlagStep = false;
     if (Abandoned(s)) return;
   } while (s.EndSwitch2 != 'N');
   Console::WriteLn();
-  for (std::string_view line : s.Ed->Stage2Closing) Console::WriteLn(line);
-  if (s.Ed->AfterStage) s.Ed->AfterStage(s, 2);
+  for (std::string_view line : s.Ed.Stage2Closing) Console::WriteLn(line);
+  if (s.Ed.AfterStage) s.Ed.AfterStage(s, 2);
 }
 
 // The table has room for DeviatRows rows: the stage ends by itself with the last of them.
@@ -118,7 +118,7 @@ void Stage3(State& s) {
   } while (s.EndSwitch3 != 'Y');
   WriteTablDev(s);
   s.NumRow = 0;
-  if (s.Ed->AfterStage) s.Ed->AfterStage(s, 3);
+  if (s.Ed.AfterStage) s.Ed.AfterStage(s, 3);
 }
 
 }  // namespace

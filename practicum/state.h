@@ -27,11 +27,11 @@ inline constexpr int DeviatRows = 15;
 using DeviatTabl = Array<DeviatRec, 1, DeviatRows>;
 
 struct State {
-  explicit State(const Edition& edition) : Ed(&edition) {}
+  explicit State(const Edition& edition) : Ed(edition) {}
   State(const State&) = delete;
   State& operator=(const State&) = delete;
 
-  const Edition* Ed;  // the edition that runs
+  const Edition& Ed;  // the edition that runs
 
   // The stage menu's answer, the variant and its measurements. FlagStep is true until the
   // first fit: later passes keep the variant and its data.

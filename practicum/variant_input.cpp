@@ -109,7 +109,7 @@ void NumVariant(State& s) {
     }
   }
   GetTypeFit(s);
-  if (s.Ed->AfterFamilyChosen) s.Ed->AfterFamilyChosen(s);
+  if (s.Ed.AfterFamilyChosen) s.Ed.AfterFamilyChosen(s);
 }
 
 void GetTypeFit(State& s) {
