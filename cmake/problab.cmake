@@ -22,11 +22,13 @@ function(problab_library name)
   target_link_libraries(${name} PUBLIC ${L_LIBS})
 endfunction()
 
-# problab_program(NAME SOURCES... LIBS lib...): one of the suite's programs, built into bin/.
+# problab_program(NAME SOURCES... LIBS lib...): one of the suite's programs, built into bin/
+# and installed into the private program folder; every program takes its command line through
+# the suite library.
 function(problab_program name)
   cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${P_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  target_link_libraries(${name} PRIVATE ${P_LIBS} suite)
   set_property(GLOBAL APPEND PROPERTY PROBLAB_PROGRAMS ${name})
 endfunction()

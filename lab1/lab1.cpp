@@ -13,6 +13,7 @@
 #include "lab1/work_state.h"
 #include "runtime/cp866.h"
 #include "runtime/run_error.h"
+#include "suite/command_line.h"
 
 namespace {
 
@@ -92,7 +93,8 @@ void WorkEnd() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  Suite::TakeArguments(argc, argv, "lab1");
   Console::Start();
   StudentData();
   for (;;) {

@@ -14,6 +14,7 @@
 #include "runtime/generator.h"
 #include "runtime/number_format.h"
 #include "runtime/run_error.h"
+#include "suite/command_line.h"
 
 namespace Work {
 
@@ -159,7 +160,8 @@ void ClosingScreen() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  Suite::TakeArguments(argc, argv, "lab3");
   // Seeded twice, as on DOS; the second seeding is the one in force.
   Generator::Randomize();
   Console::ClrScr();

@@ -5,8 +5,10 @@
 #include "labkit/labkit.h"
 #include "runtime/cp866.h"
 #include "runtime/run_error.h"
+#include "suite/command_line.h"
 
-int main() {
+int main(int argc, char** argv) {
+  Suite::TakeArguments(argc, argv, "lab5");
   Console::Start();
   Console::ClrScr();
   LabKit::TitleScreen(5);

@@ -8,6 +8,7 @@
 #include "runtime/cp866.h"
 #include "runtime/generator.h"
 #include "runtime/run_error.h"
+#include "suite/command_line.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ void ClosingScreen() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  Suite::TakeArguments(argc, argv, "lab6");
   Console::Start();
   Console::ClrScr();
   LabKit::TitleScreen(6);

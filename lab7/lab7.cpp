@@ -6,8 +6,10 @@
 #include "lab7/screens.h"
 #include "lab7/stages.h"
 #include "runtime/run_error.h"
+#include "suite/command_line.h"
 
-int main() {
+int main(int argc, char** argv) {
+  Suite::TakeArguments(argc, argv, "lab7");
   Console::Start();
   Screens::TitleAndTask();
   for (;;) {

@@ -60,14 +60,17 @@ struct Result {
 
 inline constexpr const char* DefaultClock = "10:20:30.40";
 
-// Runs bin/<program> in dir with keys on standard input; its outputs go to files beside the
-// scratch directory's own files (names starting with "~run.").
-inline Result Run(const std::string& program, const ScratchDir& dir, const std::string& keys,
-                  const char* clock = DefaultClock) {
+// Runs binary with its arguments in dir with keys on standard input; its outputs go to files
+// beside the scratch directory's own files (names starting with "~run.").
+inline Result RunBinary(const std::string& binary, const std::vector<std::string>& args,
+                        const ScratchDir& dir, const std::string& keys,
+                        const char* clock = DefaultClock) {
   const fs::path in = dir / "~run.keys", out = dir / "~run.out", err = dir / "~run.err",
                  log = dir / "~run.log";
   WriteAll(in, keys);
-  const std::string binary = std::string(PROBLAB_BIN_DIR) + "/" + program;
+  std::vector<char*> argv{const_cast<char*>(binary.c_str())};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(dir.Path.c_str()) != 0) _exit(126);
@@ -77,7 +80,7 @@ inline Result Run(const std::string& program, const ScratchDir& dir, const std::
     setenv("LC_ALL", "C.UTF-8", 1);
     setenv("PROBLAB_CLOCK", clock, 1);
     setenv("PROBLAB_SCREEN_LOG", log.c_str(), 1);
-    execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+    execv(binary.c_str(), argv.data());
     _exit(127);
   }
   int status = 0;
@@ -89,6 +92,12 @@ inline Result Run(const std::string& program, const ScratchDir& dir, const std::
   r.ScreenLog = ReadAll(log);
   for (const fs::path& p : {in, out, err, log}) fs::remove(p);
   return r;
+}
+
+// Runs bin/<program> without arguments.
+inline Result Run(const std::string& program, const ScratchDir& dir, const std::string& keys,
+                  const char* clock = DefaultClock) {
+  return RunBinary(std::string(PROBLAB_BIN_DIR) + "/" + program, {}, dir, keys, clock);
 }
 
 inline std::string Expected(const std::string& folder, const std::string& name) {

@@ -11,6 +11,7 @@
 #include "runtime/number_format.h"
 #include "runtime/run_error.h"
 #include "runtime/text_file.h"
+#include "suite/command_line.h"
 #include "vargen/variants.h"
 
 namespace {
@@ -75,7 +76,8 @@ char AskAgain() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  Suite::TakeArguments(argc, argv, "vargen");
   Generator::CheckClockSetting();
   Console::Start();
   Console::WriteLn();

@@ -1,0 +1,86 @@
+#include "suite/command_line.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "runtime/cp866.h"
+#include "suite/version.h"
+
+namespace Suite {
+
+namespace {
+
+// The settings that every program reads, then those of the programs with pictures.
+constexpr std::string_view CommonEnvironment =
+    "  LANG, LC_ALL               кодировка терминала (C и POSIX считаются UTF-8)\n"
+    "  PROBLAB_SCREEN_LOG=ФАЙЛ    дописывать экран в ФАЙЛ перед каждым ожиданием\n"
+    "                             клавиши\n"_cp866;
+constexpr std::string_view ClockEnvironment =
+    "  PROBLAB_CLOCK=ЧЧ:ММ:СС.СС  время суток для датчика случайных чисел, чтобы\n"
+    "                             прогон можно было повторить точно\n"_cp866;
+constexpr std::string_view PictureEnvironment =
+    "  PROBLAB_GRAPHICS=auto|sixel|kitty|text|none\n"
+    "                             способ показа рисунков (auto - спросить терминал)\n"
+    "  PROBLAB_PICTURES=КАТАЛОГ   сохранять каждый рисунок в КАТАЛОГ/picture-NNN.png\n"_cp866;
+
+}  // namespace
+
+void WriteText(std::FILE* stream, std::string_view cp866) {
+  const std::string text = Cp866::ToLocale(cp866);
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+std::string VersionLine(std::string_view name) {
+  const std::string suite = "problab " + std::string(Version);
+  return name == "problab" ? suite : std::string(name) + " (" + suite + ")";
+}
+
+std::string ProgramHelp(const Work& work) {
+  const std::string name(work.Name);
+  std::string help = name + " - " + std::string(work.Summary) + ".\n";
+  help += "Лабораторный практикум по теории вероятностей и математической статистике.\n\n"_cp866;
+  help += "Использование: "_cp866;
+  help += name + " [--help | --version]\n";
+  help +=
+      "Без аргументов начинает работу в текущем каталоге (из установленного пакета\n"
+      "ее запускает команда \"problab "_cp866;
+  help += name + "\").\n";
+  help +=
+      "  --help     эта справка\n"
+      "  --version  версия программы\n\n"
+      "Файлы (в текущем каталоге):\n"_cp866;
+  help += work.Files;
+  help += "\nПеременные окружения:\n"_cp866;
+  help += CommonEnvironment;
+  if (work.SeedsFromClock) help += ClockEnvironment;
+  if (work.ShowsPictures) help += PictureEnvironment;
+  help +=
+      "\nКод выхода: 0 - работа закончена, 1 - кончился стандартный ввод, 2 - неверный\n"
+      "аргумент, 106 - неверный формат числа (\"Runtime error 106\").\n"_cp866;
+  return help;
+}
+
+void TakeArguments(int argc, char** argv, std::string_view program) {
+  if (argc <= 1) return;
+  const std::string first = argv[1];
+  const Work* work = FindWork(program);
+  if (argc == 2 && first == "--help" && work != nullptr) {
+    WriteText(stdout, ProgramHelp(*work));
+    std::exit(0);
+  }
+  if (argc == 2 && first == "--version") {
+    std::printf("%s\n", VersionLine(program).c_str());
+    std::exit(0);
+  }
+  // The argument comes from the user's locale already: it is written back as it came.
+  const bool known = first == "--help" || first == "--version";
+  const std::string refused = known ? argv[2] : first;
+  WriteText(stderr, std::string(program) + std::string(known ? ": лишний аргумент \""_cp866
+                                                             : ": неизвестный аргумент \""_cp866));
+  std::fputs(refused.c_str(), stderr);
+  WriteText(stderr, std::string("\" (справка: "_cp866) + std::string(program) + " --help)\n");
+  std::exit(2);
+}
+
+}  // namespace Suite
