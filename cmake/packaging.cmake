@@ -1,0 +1,48 @@
+# The Debian package (cmake --workflow --preset package): problab_<version>_<arch>.deb in the
+# build folder. Its dependencies are what dpkg-shlibdeps finds in the binaries, so libc, libpng
+# and the C++ run time are named with the versions they were built against; what the binaries
+# need without linking it (a library opened with dlopen) goes into PROBLAB_DEB_EXTRA_DEPENDS.
+set(PROBLAB_DEB_EXTRA_DEPENDS "" CACHE STRING
+    "Debian dependencies that dpkg-shlibdeps cannot see, a ;-list such as \"libpng16-16 (>= 1.6.2)\"")
+set(PROBLAB_DEB_MAINTAINER "problab developers <problab-devel@lists.problab.org>" CACHE STRING
+    "Maintainer field of the Debian package")
+
+# The documents every Debian package carries: its copyright and its changelog.
+set(_problab_debian ${PROJECT_SOURCE_DIR}/cmake/debian)
+install(FILES ${_problab_debian}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+configure_file(${_problab_debian}/changelog.in ${PROJECT_BINARY_DIR}/debian/changelog.Debian @ONLY)
+find_program(PROBLAB_GZIP gzip REQUIRED)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz
+  COMMAND ${PROBLAB_GZIP} -9nkf changelog.Debian
+  WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/debian
+  DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog.Debian
+  VERBATIM)
+add_custom_target(debian_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz)
+install(FILES ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME problab)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "${PROBLAB_DEB_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "laboratory works in probability theory and statistics")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+"eight interactive console programs of a university laboratory of
+probability theory and mathematical statistics, with Russian screens and
+dialogues: the least-squares approximation practicum (a text and a graphics
+edition) with the generator of its variant files, and the laboratory works on
+reliability, the identification of a distribution law, Kolmogorov's and the
+omega-square test, tests of independence and the order of a regression.
+
+The programs run in any terminal of 80 x 24 or more, in UTF-8 or a legacy
+codeset, and show their pictures as sixel or kitty images, or as Unicode
+braille. One command, problab, lists the works and starts them.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PROBLAB_DEB_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+list(JOIN PROBLAB_DEB_EXTRA_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+include(CPack)

@@ -1,0 +1,142 @@
+// problab: the one command of the installed suite. Alone it lists the works; with a name it
+// starts that work in the current directory, and the work's exit code is the command's own,
+// since the work replaces the launcher. Recording and replaying a session only set the
+// environment that the programs read.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "launcher/program_dir.h"
+#include "launcher/session_file.h"
+#include "runtime/cp866.h"
+#include "suite/command_line.h"
+#include "suite/works.h"
+
+namespace {
+
+constexpr int UsageError = 2;
+constexpr int CannotStart = 127;  // as a shell says of a command it cannot run
+
+// One line on standard error; the quoted part is the user's own text, written as it came.
+[[noreturn]] void Refuse(std::string_view cp866Before, const std::string& quoted,
+                         std::string_view cp866After) {
+  Suite::WriteText(stderr, std::string("problab: ") + std::string(cp866Before));
+  std::fputs(quoted.c_str(), stderr);
+  Suite::WriteText(stderr, std::string(cp866After) + "\n");
+  std::exit(UsageError);
+}
+
+void List() {
+  std::string text(
+      "Работы лабораторного практикума по теории вероятностей и математической статистике:\n"_cp866);
+  for (const Suite::Work& w : Suite::Works()) {
+    std::string name(w.Name);
+    name.resize(10, ' ');
+    text += "  " + name + std::string(w.Summary) + "\n";
+  }
+  text += "Запуск в текущем каталоге: problab ПРОГРАММА; справка: problab --help.\n"_cp866;
+  Suite::WriteText(stdout, text);
+}
+
+void Help() {
+  Suite::WriteText(
+      stdout,
+      "problab - лабораторный практикум по теории вероятностей и математической статистике.\n\n"
+      "Использование:\n"
+      "  problab                          список работ\n"
+      "  problab ПРОГРАММА [АРГУМЕНТЫ]    запустить работу в текущем каталоге\n"
+      "  problab --record КАТАЛОГ ПРОГРАММА [АРГУМЕНТЫ]\n"
+      "                                   запись сеанса: запустить работу, записывая сеанс\n"
+      "                                   в КАТАЛОГ (PROBLAB_RECORD=КАТАЛОГ)\n"
+      "  problab replay КАТАЛОГ           повтор сеанса: снова выполнить сеанс, записанный\n"
+      "                                   в КАТАЛОГ (PROBLAB_REPLAY=КАТАЛОГ, ввод из /dev/null)\n"
+      "  problab --help                   эта справка\n"
+      "  problab --version                версия\n\n"
+      "Справка по работе: problab ПРОГРАММА --help; подробно: man problab.\n"
+      "Код выхода - код выхода работы; 2 - неверная команда; 127 - работу не удалось\n"
+      "запустить.\n"_cp866);
+}
+
+// Replaces the launcher by the work, so its exit code, its signals and its terminal are the
+// command's own.
+[[noreturn]] void Start(const char* argv0, const std::string& name, char** args, int count) {
+  if (Suite::FindWork(name) == nullptr) {
+    if (!name.empty() && name[0] == '-')
+      Refuse("неизвестный аргумент \""_cp866, name, "\" (справка: problab --help)"_cp866);
+    Refuse("нет работы \""_cp866, name, "\" (список работ: problab)"_cp866);
+  }
+  const std::string path = Launcher::ProgramPath(argv0, name);
+  std::vector<char*> argv{const_cast<char*>(name.c_str())};
+  for (int i = 0; i < count; ++i) argv.push_back(args[i]);
+  argv.push_back(nullptr);
+  execv(path.c_str(), argv.data());
+  const std::string reason = std::strerror(errno);
+  Suite::WriteText(stderr, "problab: не удается запустить "_cp866);
+  std::fprintf(stderr, "%s: %s\n", path.c_str(), reason.c_str());
+  std::exit(CannotStart);
+}
+
+[[noreturn]] void Record(const char* argv0, int argc, char** argv) {
+  if (argc < 4) Refuse("", "--record", " КАТАЛОГ ПРОГРАММА: не хватает аргументов"_cp866);
+  setenv("PROBLAB_RECORD", argv[2], 1);
+  Start(argv0, argv[3], argv + 4, argc - 4);
+}
+
+// The whole file, or nothing when it cannot be opened or read (a folder, say).
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return std::nullopt;
+  std::string text;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) return std::nullopt;
+  return text;
+}
+
+[[noreturn]] void Replay(const char* argv0, int argc, char** argv) {
+  if (argc != 3) Refuse("", "replay", ": нужен один аргумент, КАТАЛОГ записи"_cp866);
+  const std::string dir = argv[2];
+  const std::string sessionFile = dir + "/session";
+  const auto text = ReadFile(sessionFile);
+  if (!text) Refuse("не удается прочитать \""_cp866, sessionFile, "\"");
+  const auto program = Launcher::SessionProgram(*text);
+  if (!program || Suite::FindWork(*program) == nullptr)
+    Refuse("в \""_cp866, sessionFile, "\" нет строки \"program ИМЯ\" с одной из работ"_cp866);
+  setenv("PROBLAB_REPLAY", dir.c_str(), 1);
+  // A replay takes its keys from the record, never from whoever sits at the terminal.
+  const int devNull = open("/dev/null", O_RDONLY);
+  if (devNull < 0 || dup2(devNull, STDIN_FILENO) < 0)
+    Refuse("не удается открыть \""_cp866, "/dev/null", "\"");
+  close(devNull);
+  Start(argv0, *program, nullptr, 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string first = argc > 1 ? argv[1] : "";
+  if (argc == 1) {
+    List();
+    return 0;
+  }
+  if (first == "--help" || first == "--version") {
+    if (argc > 2) Refuse("лишний аргумент \""_cp866, argv[2], "\" (справка: problab --help)"_cp866);
+    if (first == "--help")
+      Help();
+    else
+      std::printf("%s\n", Suite::VersionLine("problab").c_str());
+    return 0;
+  }
+  if (first == "--record") Record(argv[0], argc, argv);
+  if (first == "replay") Replay(argv[0], argc, argv);
+  Start(argv[0], first, argv + 2, argc - 2);
+}
