@@ -10,15 +10,15 @@ set(PROBLAB_DEB_MAINTAINER "problab developers <problab-devel@lists.problab.org>
 # The documents every Debian package carries: its copyright and its changelog.
 set(_problab_debian ${PROJECT_SOURCE_DIR}/cmake/debian)
 install(FILES ${_problab_debian}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-configure_file(${_problab_debian}/changelog.in ${PROJECT_BINARY_DIR}/debian/changelog.Debian @ONLY)
+configure_file(${_problab_debian}/changelog.in ${PROJECT_BINARY_DIR}/debian/changelog @ONLY)
 find_program(PROBLAB_GZIP gzip REQUIRED)
-add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz
-  COMMAND ${PROBLAB_GZIP} -9nkf changelog.Debian
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/debian/changelog.gz
+  COMMAND ${PROBLAB_GZIP} -9nkf changelog
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/debian
-  DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog.Debian
+  DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog
   VERBATIM)
-add_custom_target(debian_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz)
-install(FILES ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+add_custom_target(debian_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog.gz)
+install(FILES ${PROJECT_BINARY_DIR}/debian/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME problab)
