@@ -60,6 +60,14 @@ struct Result {
 
 inline constexpr const char* DefaultClock = "10:20:30.40";
 
+// The argument vector of execv: the binary, its arguments, and the closing null pointer.
+inline std::vector<char*> Argv(const std::string& binary, const std::vector<std::string>& args) {
+  std::vector<char*> argv{const_cast<char*>(binary.c_str())};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  return argv;
+}
+
 // Runs binary with its arguments in dir with keys on standard input; its outputs go to files
 // beside the scratch directory's own files (names starting with "~run.").
 inline Result RunBinary(const std::string& binary, const std::vector<std::string>& args,
@@ -68,9 +76,7 @@ inline Result RunBinary(const std::string& binary, const std::vector<std::string
   const fs::path in = dir / "~run.keys", out = dir / "~run.out", err = dir / "~run.err",
                  log = dir / "~run.log";
   WriteAll(in, keys);
-  std::vector<char*> argv{const_cast<char*>(binary.c_str())};
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
+  std::vector<char*> argv = Argv(binary, args);
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(dir.Path.c_str()) != 0) _exit(126);

@@ -35,10 +35,7 @@ inline Result Run(const std::string& binary, const std::vector<std::string>& arg
     setenv("PROBLAB_SCREEN_LOG", "log", 1);
     setenv("PROBLAB_GRAPHICS", "none", 1);
     setenv("PROBLAB_PICTURES", "pictures", 1);
-    std::vector<char*> argv{const_cast<char*>(binary.c_str())};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(binary.c_str(), argv.data());
+    execv(binary.c_str(), ProgramRun::Argv(binary, args).data());
     _exit(127);
   }
   int status = 0;

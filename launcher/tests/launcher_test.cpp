@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -75,6 +76,33 @@ TEST(Launcher, RefusesWhatItCannotRunInOneLine) {
     ASSERT_EQ(Lines(r.Errors).size(), 1u) << r.Errors;
     EXPECT_EQ(r.Errors.rfind("problab: ", 0), 0u) << r.Errors;
     EXPECT_NE(r.Errors.find(c.Says), std::string::npos) << r.Errors;
+  }
+}
+
+// In a single-byte locale the launcher writes what it says in that codeset, as the programs do.
+TEST(Launcher, WritesInTheCodesetOfTheLocale) {
+  ScratchDir dir;
+  const std::string locales = (dir / "locales").string();
+  fs::create_directory(locales);
+  if (std::system(
+          ("localedef -i ru_RU -f KOI8-R " + locales + "/ru_RU.KOI8-R >/dev/null 2>&1").c_str()) !=
+      0)
+    GTEST_SKIP() << "localedef cannot make ru_RU.KOI8-R here";
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{}, {"--help"}, {"nosuch"}, {"lab1", "--help"}}) {
+    std::string words;
+    for (const std::string& a : args) words += " " + a;
+    SCOPED_TRACE(words);
+    const std::string out = (dir / "koi8").string();
+    const int status =
+        std::system(("cd " + dir.Path.string() + " && LOCPATH=" + locales +
+                     " LC_ALL=ru_RU.KOI8-R " + Launcher + words + " >" + out + " 2>&1")
+                        .c_str());
+    ASSERT_NE(status, -1);
+    const Result utf8 = Problab(args);
+    const std::string said = utf8.Output + utf8.Errors;
+    EXPECT_NE(said.find("работ"), std::string::npos) << said;
+    EXPECT_EQ(ProgramRun::ReadAll(out), Cp866::Convert(said, "UTF-8", "KOI8-R"));
   }
 }
 
