@@ -34,8 +34,7 @@ constexpr int CannotStart = 127;  // as a shell says of a command it cannot run
 }
 
 void List() {
-  std::string text(
-      "Работы лабораторного практикума по теории вероятностей и математической статистике:\n"_cp866);
+  std::string text("Работы практикума по теории вероятностей и математической статистике:\n"_cp866);
   for (const Suite::Work& w : Suite::Works()) {
     std::string name(w.Name);
     name.resize(10, ' ');
@@ -46,22 +45,26 @@ void List() {
 }
 
 void Help() {
-  Suite::WriteText(
-      stdout,
-      "problab - лабораторный практикум по теории вероятностей и математической статистике.\n\n"
-      "Использование:\n"
-      "  problab                          список работ\n"
-      "  problab ПРОГРАММА [АРГУМЕНТЫ]    запустить работу в текущем каталоге\n"
-      "  problab --record КАТАЛОГ ПРОГРАММА [АРГУМЕНТЫ]\n"
-      "                                   запись сеанса: запустить работу, записывая сеанс\n"
-      "                                   в КАТАЛОГ (PROBLAB_RECORD=КАТАЛОГ)\n"
-      "  problab replay КАТАЛОГ           повтор сеанса: снова выполнить сеанс, записанный\n"
-      "                                   в КАТАЛОГ (PROBLAB_REPLAY=КАТАЛОГ, ввод из /dev/null)\n"
-      "  problab --help                   эта справка\n"
-      "  problab --version                версия\n\n"
-      "Справка по работе: problab ПРОГРАММА --help; подробно: man problab.\n"
-      "Код выхода - код выхода работы; 2 - неверная команда; 127 - работу не удалось\n"
-      "запустить.\n"_cp866);
+  Suite::WriteText(stdout,
+                   "problab - практикум по теории вероятностей и математической статистике.\n\n"
+                   "Использование:\n"
+                   "  problab\n"
+                   "      список работ\n"
+                   "  problab ПРОГРАММА [АРГУМЕНТЫ]\n"
+                   "      запустить работу в текущем каталоге\n"
+                   "  problab --record КАТАЛОГ ПРОГРАММА [АРГУМЕНТЫ]\n"
+                   "      запись сеанса: запустить работу и записать сеанс в КАТАЛОГ\n"
+                   "      (PROBLAB_RECORD=КАТАЛОГ)\n"
+                   "  problab replay КАТАЛОГ\n"
+                   "      повтор сеанса: снова выполнить сеанс, записанный в КАТАЛОГ\n"
+                   "      (PROBLAB_REPLAY=КАТАЛОГ, стандартный ввод из /dev/null)\n"
+                   "  problab --help\n"
+                   "      эта справка\n"
+                   "  problab --version\n"
+                   "      версия\n\n"
+                   "Справка по работе: problab ПРОГРАММА --help; подробно: man problab.\n"
+                   "Код выхода - код выхода работы; 2 - неверная команда; 127 - работу не удалось\n"
+                   "запустить.\n"_cp866);
 }
 
 // Replaces the launcher by the work, so its exit code, its signals and its terminal are the

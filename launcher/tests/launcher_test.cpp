@@ -27,10 +27,15 @@ Result Problab(const std::vector<std::string>& args, const std::string& keys = "
   return RunBinary(Launcher, args, dir, keys);
 }
 
+void ExpectFitsIn80Columns(const std::string& text) {
+  for (const std::string& line : Lines(text)) EXPECT_LE(Cp866::Utf8Length(line), 80u) << line;
+}
+
 TEST(Launcher, AloneListsEveryWorkWithItsLine) {
   const Result r = Problab({});
   EXPECT_EQ(r.ExitCode, 0);
   EXPECT_EQ(r.Errors, "");
+  ExpectFitsIn80Columns(r.Output);
   const auto lines = Lines(r.Output);
   ASSERT_EQ(lines.size(), Suite::Works().size() + 2) << r.Output;
   for (std::size_t i = 0; i < Suite::Works().size(); ++i) {
@@ -44,6 +49,7 @@ TEST(Launcher, AloneListsEveryWorkWithItsLine) {
 TEST(Launcher, HelpShowsEveryCommandAndVersionTheSuites) {
   const Result help = Problab({"--help"});
   EXPECT_EQ(help.ExitCode, 0);
+  ExpectFitsIn80Columns(help.Output);
   for (const char* part : {"problab ПРОГРАММА", "--record КАТАЛОГ ПРОГРАММА", "запись сеанса",
                            "replay КАТАЛОГ", "повтор сеанса", "--version", "man problab"})
     EXPECT_NE(help.Output.find(part), std::string::npos) << part;
