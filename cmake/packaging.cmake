@@ -4,8 +4,8 @@
 # need without linking it (a library opened with dlopen) goes into PROBLAB_DEB_EXTRA_DEPENDS.
 set(PROBLAB_DEB_EXTRA_DEPENDS "" CACHE STRING
     "Debian dependencies that dpkg-shlibdeps cannot see, a ;-list such as \"libpng16-16 (>= 1.6.2)\"")
-set(PROBLAB_DEB_MAINTAINER "problab developers <problab-devel@lists.problab.org>" CACHE STRING
-    "Maintainer field of the Debian package")
+set(PROBLAB_DEB_MAINTAINER "problab maintainers <problab@example.org>" CACHE STRING
+    "Maintainer field of the Debian package: the lab sets its own address here")
 
 # The documents every Debian package carries: its copyright and its changelog.
 set(_problab_debian ${PROJECT_SOURCE_DIR}/cmake/debian)
