@@ -74,7 +74,7 @@ void TakeArguments(int argc, char** argv, std::string_view program) {
     std::exit(0);
   }
   // The argument comes from the user's locale already: it is written back as it came.
-  const bool known = first == "--help" || first == "--version";
+  const bool known = argc > 2 && (first == "--help" || first == "--version");
   const std::string refused = known ? argv[2] : first;
   WriteText(stderr, std::string(program) + std::string(known ? ": лишний аргумент \""_cp866
                                                              : ": неизвестный аргумент \""_cp866));
