@@ -51,9 +51,6 @@ std::string ReadLn();
 int ReadInteger(int16_t& value);
 int ReadLongInt(int32_t& value);
 int ReadReal(Real& value);
-// The same where the program does not test the code: a malformed number is "Runtime error 106".
-int16_t ReadIntegerOrStop();
-Real ReadRealOrStop();
 
 // Time and sound.
 void Delay(int milliseconds);

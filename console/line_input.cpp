@@ -4,7 +4,6 @@
 
 #include "console/console.h"
 #include "runtime/number_read.h"
-#include "runtime/run_error.h"
 
 namespace Console {
 
@@ -49,18 +48,6 @@ int ReadLongInt(int32_t& value) {
 }
 int ReadReal(Real& value) {
   return NumberRead::ReadRealToken(NextLine, value);
-}
-
-int16_t ReadIntegerOrStop() {
-  int16_t value = 0;
-  if (ReadInteger(value) != 0) RunTime::RunError(NumberRead::InvalidNumericFormat);
-  return value;
-}
-
-Real ReadRealOrStop() {
-  Real value = 0;
-  if (ReadReal(value) != 0) RunTime::RunError(NumberRead::InvalidNumericFormat);
-  return value;
 }
 
 }  // namespace Console

@@ -142,6 +142,9 @@ bool HypothesisTurn() {
   if (Work::AnotherHypothesis == 0) {
     Console::WriteLn("     Введите номер наиболее правдоподобной гипотезы"_cp866);
     Console::WriteLn("для ее проверки по критерию хи-квадрат Пирсона"_cp866);
+  } else {
+    // Below the list, not before the screen is cleared: the student is to see what is asked.
+    Console::WriteLn("Введите номер новой гипотезы"_cp866);
   }
   HypothesisCode = Dialogue::ReadInteger();
   Pearson::HypothesisProbabilities(HypothesisCode, Hist.BinEdges, Work::MeanEstimate,
@@ -151,9 +154,7 @@ bool HypothesisTurn() {
   Console::WriteLn("Желаете ли проверить другую гипотезу "_cp866);
   Console::WriteLn("(да - введите 1, нет - введите 0) ?"_cp866);
   Work::AnotherHypothesis = Dialogue::ReadInteger();
-  if (Work::AnotherHypothesis == 0) return false;
-  Console::WriteLn("Введите номер новой гипотезы"_cp866);
-  return true;
+  return Work::AnotherHypothesis != 0;
 }
 
 }  // namespace

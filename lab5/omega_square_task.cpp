@@ -12,8 +12,6 @@
 #include "runtime/cp866.h"
 #include "runtime/generator.h"
 #include "runtime/number_format.h"
-#include "runtime/number_read.h"
-#include "runtime/run_error.h"
 #include "textmenu/read_key_code.h"
 
 namespace {
@@ -28,20 +26,9 @@ void Lines(std::initializer_list<std::string_view> lines) {
   for (const std::string_view line : lines) Console::WriteLn(line);
 }
 
-// The prompt and a typed size, asked again while the size is one the statistic cannot take;
-// text that is not a number is the run time's error stop, as for every number of this task.
+// A size the statistic cannot take, like text that is no number, has the prompt again.
 int ReadSize(std::string_view prompt) {
-  for (;;) {
-    Console::WriteLn(prompt);
-    int32_t size = 0;
-    if (Console::ReadLongInt(size) != 0) RunTime::RunError(NumberRead::InvalidNumericFormat);
-    if (size >= MinSize && size <= MaxSize) return size;
-  }
-}
-
-Real ReadShift(std::string_view prompt) {
-  Console::WriteLn(prompt);
-  return Console::ReadRealOrStop();
+  return LabKit::AskWholeNumber(prompt, MinSize, MaxSize);
 }
 
 void Fill(LabKit::Sample& s, int n, Real mean) {
@@ -87,7 +74,7 @@ void OmegaSquareTask() {
          " Измените математическое ожидание (параметр А) второй выборки "_cp866,
          " так, чтобы гипотеза  об однородности была отвергнута."_cp866, ""});
   do {
-    const Real a = ReadShift("Введите параметр А для второй выборки"_cp866);
+    const Real a = LabKit::AskReal("Введите параметр А для второй выборки"_cp866);
     Fill(Y, m, a);
     Console::WriteLn();
     Test(X1, n, Y, m);
@@ -106,7 +93,7 @@ void OmegaSquareTask() {
     Fill(Z1, size, 0.0);
     Console::WriteLn();
     do {
-      const Real a = ReadShift("Введите параметр А второй выборки"_cp866);
+      const Real a = LabKit::AskReal("Введите параметр А второй выборки"_cp866);
       Fill(Z2, size, a);
       Test(Z1, size, Z2, size);
     } while (AnswerYes("            Желаете ли изменить параметр А ? [Y/N]"_cp866));

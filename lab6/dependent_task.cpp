@@ -22,11 +22,8 @@ Ranks RankY2, RankZ;
 // text is not a number or the size is below 1, and above the 400 that the rank tables hold.
 int AskSize() {
   Console::WriteLn();
-  for (;;) {
-    Console::WriteLn("      Введите размер одной выборки N  ( N < 200 )"_cp866);
-    int16_t n = 0;
-    if (Console::ReadInteger(n) == 0 && n >= 1 && n <= MaxRankedSize) return n;
-  }
+  return LabKit::AskWholeNumber("      Введите размер одной выборки N  ( N < 200 )"_cp866, 1,
+                                MaxRankedSize);
 }
 
 void Figures(int n) {
@@ -64,8 +61,7 @@ void DependentTask() {
     for (int i = 1; i <= n; ++i) Y2[i] = LabKit::NormalRandom(0, 1);
     do {
       Console::WriteLn();
-      Console::WriteLn("       Введите А"_cp866);
-      const Real a = Console::ReadRealOrStop();
+      const Real a = LabKit::AskReal("       Введите А"_cp866);
       for (int i = 1; i <= n; ++i) Z[i] = a * Y2[i] + X2[i];
       RankSample(Z, n, RankZ);
       RankSample(Y2, n, RankY2);

@@ -1,6 +1,7 @@
 // Tasks 1 and 3 of work 6: one pair of samples, X and Y independent normal, and H = X * X
 // drawn with them; task 1 shows X against Y, task 3 X against H.
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "console/console.h"
@@ -27,17 +28,38 @@ struct {
        ChiSquare = 0;
 } OfXH;
 
+constexpr int RefusalColumn = 10, RefusalRow = 24;
+
+void ShowRefusal() {
+  Console::GotoXY(RefusalColumn, RefusalRow);
+  Console::TextBackground(0);
+  Console::WriteLn(" Вы ошиблись: от 50 до 200 ( в следующий раз будьте внимательнее )"_cp866);
+  Console::TextAttr(7);
+}
+
+// The figures are later written across row 24: a refusal left there would run into them.
+void ClearRefusal() {
+  const int x = Console::WhereX(), y = Console::WhereY();
+  Console::GotoXY(RefusalColumn, RefusalRow);
+  Console::ClrEol();
+  Console::GotoXY(x, y);
+}
+
+// Text that is no number is refused as a size out of range is, so that a slip of the finger
+// does not end the work.
 int AskSize() {
+  bool refused = false;
   for (;;) {
     Console::GotoXY(1, 16);
     Console::Write("Введите размер одной выборки от 50 до 200 =>         "_cp866);
     Console::GotoXY(45, 16);
-    const int n = Console::ReadIntegerOrStop();
-    if (n >= 50 && n <= 200) return n;
-    Console::GotoXY(10, 24);
-    Console::TextBackground(0);
-    Console::WriteLn(" Вы ошиблись: от 50 до 200 ( в следующий раз будьте внимательнее )"_cp866);
-    Console::TextAttr(7);
+    int16_t n = 0;
+    if (Console::ReadInteger(n) == 0 && n >= 50 && n <= 200) {
+      if (refused) ClearRefusal();
+      return n;
+    }
+    ShowRefusal();
+    refused = true;
   }
 }
 

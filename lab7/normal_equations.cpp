@@ -71,9 +71,11 @@ bool EliminateAndSolve(Matrix& m, const Vector& r, int p1, Vector& a1) {
   return true;
 }
 
-bool SolveNormalEquations(Matrix& m, const Vector& r, int16_t& p1, Vector& a1) {
+bool SolveNormalEquations(const Matrix& m, const Vector& r, int16_t& p1, Vector& a1) {
   ClampOrder(p1);
-  const bool solved = EliminateAndSolve(m, r, p1, a1);
+  // The elimination reduces its matrix in place; the system itself stays for the next solve.
+  Matrix reduced = m;
+  const bool solved = EliminateAndSolve(reduced, r, p1, a1);
   Console::WriteLn();
   if (!solved) {
     Console::WriteLn(Lab7Texts::NotBuilt1);

@@ -40,9 +40,10 @@ void BuildNormalEquations(const Measurements& y, int16_t& p1, Matrix& m, Vector&
 // M[i, j] = sum of t^(2 P1 - i - j), R[i] = sum of Y t^(P1 - i), for i, j = 0..P1; the rest 0.
 void FormNormalEquations(const Measurements& y, int p1, Matrix& m, Vector& r);
 
-// Clamps P1, solves and prints the estimates. False (A1 all 0, a notice printed instead of
+// Clamps P1, solves a copy of the system and prints the estimates, so that solving again gives
+// the same estimates. False (A1 all 0, a notice printed instead of
 // the estimates) when a pivot is 0: the system was never built.
-bool SolveNormalEquations(Matrix& m, const Vector& r, int16_t& p1, Vector& a1);
+bool SolveNormalEquations(const Matrix& m, const Vector& r, int16_t& p1, Vector& a1);
 // Gauss elimination without pivoting, leaving the unit upper triangle in M, then back
 // substitution; false at a zero pivot, with A1 then all 0.
 bool EliminateAndSolve(Matrix& m, const Vector& r, int p1, Vector& a1);

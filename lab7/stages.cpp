@@ -1,6 +1,9 @@
 #include "lab7/stages.h"
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string_view>
 
 #include "console/console.h"
 #include "lab7/plot.h"
@@ -21,14 +24,23 @@ using namespace WorkState;
 using Screens::BlankLines;
 using TypedInput::Rest;
 
+// The prompt lines, then an integer (the rest of the line stays for the next read). Text that
+// is no number, or a number accept refuses, has the prompt lines again: a slip of the finger
+// must not end the work.
+int16_t AskInteger(std::initializer_list<std::string_view> prompt,
+                   const std::function<bool(int16_t)>& accept) {
+  for (;;) {
+    for (const std::string_view line : prompt) Console::WriteLn(line);
+    int16_t value = 0;
+    if (TypedInput::ReadInteger(value, Rest::Keep) == 0 && accept(value)) return value;
+  }
+}
+
 // A variant without a row in the table is asked for again, prompt and all.
 int16_t AskVariant() {
-  for (;;) {
-    Console::WriteLn(Lab7Texts::VariantPrompt);
-    Console::WriteLn();
-    const int16_t variant = TypedInput::ReadIntegerOrStop(Rest::Keep);
-    if (variant >= 1 && variant <= VariantTable::NumVariants) return variant;
-  }
+  return AskInteger({Lab7Texts::VariantPrompt, ""}, [](int16_t variant) {
+    return variant >= 1 && variant <= VariantTable::NumVariants;
+  });
 }
 
 Real AskSig() {
@@ -136,8 +148,8 @@ void NormalEquations() {
   Console::WriteLn();
   Console::WriteLn(Lab7Texts::Stage2Title);
   BlankLines(2);
-  Console::WriteLn(Lab7Texts::OrderPrompt);
-  P1 = TypedInput::ReadIntegerOrStop(Rest::Keep);
+  // Any order is taken: the normal equations clamp it to 0..10.
+  P1 = AskInteger({Lab7Texts::OrderPrompt}, [](int16_t) { return true; });
   PolyRegression::BuildNormalEquations(Y, P1, M, R);
   Console::WriteLn();
   Screens::NotebookReminder();

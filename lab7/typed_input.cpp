@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "console/console.h"
-#include "runtime/run_error.h"
 
 namespace TypedInput {
 
@@ -55,12 +54,6 @@ int ReadInteger(int16_t& value, Rest rest) {
 
 int ReadReal(Real& value, Rest rest) {
   return ReadNumber(value, rest);
-}
-
-int16_t ReadIntegerOrStop(Rest rest) {
-  int16_t value = 0;
-  if (ReadInteger(value, rest) != 0) RunTime::RunError(NumberRead::InvalidNumericFormat);
-  return value;
 }
 
 void SetLineSource(NumberRead::LineSource source) {

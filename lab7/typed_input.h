@@ -20,8 +20,6 @@ int ReadInteger(int16_t& value, Rest rest);
 // 2^127 or more is malformed, one below 2^-128 is read as 0. So every figure that the work
 // computes from a typed sig stays finite.
 int ReadReal(Real& value, Rest rest);
-// The run time's input-error stop ("Runtime error 106") on a malformed number.
-int16_t ReadIntegerOrStop(Rest rest);
 
 // Where typed lines come from: the console's echoed line read unless set (tests).
 void SetLineSource(NumberRead::LineSource source);

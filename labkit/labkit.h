@@ -1,6 +1,10 @@
 // What the laboratory works 3, 5, 6 and 7 share: the title screen of shade lines, the wait for
-// Enter, and the sample unit (normal random numbers from the run-time generator, the sort).
+// Enter, the numbers asked for on a line of their own, and the sample unit (normal random
+// numbers from the run-time generator, the sort).
 #pragma once
+
+#include <cstdint>
+#include <string_view>
 
 #include "runtime/pascal_array.h"
 #include "runtime/real.h"
@@ -15,6 +19,13 @@ void ShadeLines(int count);
 void TitleScreen(int workNumber);
 // Reads keys without echo until Enter (13); every other key is ignored.
 void WaitForEnter();
+
+// The prompt on a line of its own, then a number from a typed line (its first token, the rest
+// of the line dropped). A slip of the finger must not cost the student the work: text that is
+// no number (a letter, a decimal comma, a number too long), or a whole number outside
+// min..max, has the prompt written again on the fresh line below the echo, and read again.
+int32_t AskWholeNumber(std::string_view prompt, int32_t min, int32_t max);
+Real AskReal(std::string_view prompt);
 
 // A sample: room for 500 reals from index 1; only the first n are used.
 using Sample = Array<Real, 1, 500>;

@@ -117,6 +117,25 @@ inline std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// Slips of the finger that no typed-number read takes: a letter, a decimal comma, a number
+// beyond the range of reals, a letter for a digit, a Cyrillic letter. IntegerSlips adds what
+// only an integer read refuses: one beyond 16 bits and a fraction.
+inline const std::vector<std::string> Slips = {"x", "0,5", "1e39", "5O", "щ"};
+inline const std::vector<std::string> IntegerSlips = {"x", "0,5", "1e39", "5O", "щ", "99999", "2.5"};
+
+// The transcript of a run in which typed was refused right after the nth (1-based) occurrence
+// of prompt in transcript: its echo on a line of its own, then again (what the work writes to
+// ask again), then the rest as it was.
+inline std::string WithRefusedAnswer(std::string transcript, const std::string& prompt, int nth,
+                                     const std::string& typed, const std::string& again) {
+  std::size_t at = std::string::npos;
+  for (int i = 0; i < nth; ++i) {
+    at = transcript.find(prompt, at == std::string::npos ? 0 : at + 1);
+    if (at == std::string::npos) return "(prompt not in the transcript) " + prompt;
+  }
+  return transcript.insert(at + prompt.size(), typed + "\n" + again);
+}
+
 // The screen-log entries: each is the 25 text rows (UTF-8, 80 characters) and 25 attribute rows.
 struct Screen {
   int Number = 0, X = 0, Y = 0;

@@ -18,6 +18,14 @@ void Blanks(int count) {
   if (count > 0) Console::Write(std::string(static_cast<std::size_t>(count), ' '));
 }
 
+// The text with the rest of the field blanked: the field never shows what an earlier, longer
+// text left there.
+void ShowField(std::string_view s, int width, int x, int y) {
+  MoveTo(x, y);
+  Console::Write(s);
+  Blanks(width - static_cast<int>(s.size()));
+}
+
 // Characters from the 1-based position from on, at most width of them.
 std::string_view From(const std::string& s, int from, int width) {
   if (from > static_cast<int>(s.size())) return {};
@@ -42,8 +50,7 @@ CharSet Chars(std::string_view codes) {
 void EditLine(std::string& s, int width, int x, int y, const CharSet& allowed,
               const CharSet& terminators, uint8_t& lastKey) {
   bool first = true;
-  MoveTo(x, y);
-  Console::Write(s);
+  ShowField(s, width, x, y);
   int pos = 0;  // characters before the cursor
   uint8_t key = 0;
   do {
@@ -108,11 +115,13 @@ void EditLine(std::string& s, int width, int x, int y, const CharSet& allowed,
 
 void EditInteger(int width, int16_t& value) {
   std::string s = FormatInt(value);
+  const int x = Moves::ScreenX(), y = Moves::ScreenY();
   uint8_t key = 0;
-  EditLine(s, width, Moves::ScreenX(), Moves::ScreenY(), Chars("+-0123456789"),
-           Chars(std::string_view("\r", 1)), key);
+  EditLine(s, width, x, y, Chars("+-0123456789"), Chars(std::string_view("\r", 1)), key);
   int16_t v = 0;
   if (!s.empty() && StrToInt16(s, v) == 0) value = v;
+  // What was typed ("020", "+60", a lone sign, nothing) is shown as the value it gave.
+  if (const std::string shown = FormatInt(value); shown != s) ShowField(shown, width, x, y);
 }
 
 int StrToInt16(std::string_view s, int16_t& value) {

@@ -132,8 +132,11 @@ int Choose(const MenuLayout& m, int count) {
 
 }  // namespace
 
+// The tone's pause is skipped while keys are waiting: a pasted line of rubbish is refused key
+// by key, and a pause for each of them would keep the student waiting for minutes.
 void Beep() {
-  Console::Tone(2000, 100);
+  Console::Beep();
+  if (!Console::KeyPressed()) Console::Delay(100);
 }
 
 void WriteColored(std::string_view s, int count, uint8_t attr, int x, int y) {

@@ -37,7 +37,7 @@ struct MenuLayout {
   bool SaveUnder = false, WithFrame = true, WithHelp = true, ClearWindow = false;
 };
 
-// A 2000 Hz tone for 100 ms.
+// The bell and a pause of 100 ms, the pause left out while a key is already waiting.
 void Beep();
 // The first count characters of s in attr at (x, y), the rest in the current attribute.
 void WriteColored(std::string_view s, int count, uint8_t attr, int x, int y);

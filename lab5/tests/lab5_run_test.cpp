@@ -1,6 +1,6 @@
 // Whole runs of work 5 with keys on standard input and a fixed clock: one run through both
 // tasks against its screens and transcript, rubbish at every kind of prompt, the sizes and
-// answers of task 2, the number errors that stop the program, and a size changed after the
+// answers of task 2, slips at its numbers asked again, and a size changed after the
 // simulation.
 #include <gtest/gtest.h>
 
@@ -95,12 +95,13 @@ TEST(Lab5Run, BothTasksFromTheTitleToTheClosingScreen) {
 TEST(Lab5Run, TaskOneRefusesWhatItCannotUse) {
   // A test before any sample (Enter and "x" do not close the warning, Esc does); sizes 999
   // and 49 refused, then 50; codes 9, 0 and a lone "+" refused, then 3; the exponential test;
-  // Esc leaves the task; task 2 stops on a size that is not a number.
+  // Esc leaves the task; task 2 asks again for a size that is not a number, until input ends.
   const std::string keys = "\r" + std::string("3") + "\rx" + Esc + "1" + "999\r" + "49\r" +
                            "x\x19" + "50\r" + "2" + "9\r0\r+\r3\r" + "\r\r" + "3" + Esc + "abc\r";
   const Result r = RunLab::RunLab5(keys);
-  EXPECT_EQ(r.ExitCode, 106);
-  EXPECT_NE(r.Output.find("Runtime error 106"), std::string::npos);
+  EXPECT_EQ(r.ExitCode, 1);
+  EXPECT_EQ(r.Output.find("Runtime error"), std::string::npos);
+  EXPECT_EQ(Count(r.Output, "Введите объем первой выборки от 50 до 200"), 2u);
   const auto screens = TextScreens(r);
   ASSERT_GT(screens.size(), 20u);
 
@@ -143,6 +144,33 @@ TEST(Lab5Run, TaskOneRefusesWhatItCannotUse) {
   EXPECT_EQ(r.Pictures, 2);
 }
 
+// Each edit of the size field starts from the value the field holds, on a blank field: neither
+// the refused text that was longer nor the right-aligned size of the task's screen shows
+// through ("1", "a", "0" once showed "200" while the value was 20, n = 50 showed "500").
+TEST(Lab5Run, TheSizeFieldShowsTheValueItHolds) {
+  struct Case {
+    const char* Name;
+    std::string Keys;
+    std::vector<std::string> Shown;  // the field, trimmed, whenever its cursor is at its start
+  };
+  const Case cases[] = {
+      {"a refused key keeps the old text", "\r1a0\r100\r", {"200", "200", "20"}},
+      {"a shorter value refused", "\r1" + std::string("7\r") + "150\r", {"200", "7"}},
+      {"after a simulation with 50", "\r1" + std::string("50\r") + "2\r\r\r1\r", {"200", "50"}},
+  };
+  for (const Case& c : cases) {
+    const Result r = RunLab::RunLab5(c.Keys);
+    std::vector<std::string> shown;
+    for (const Screen& s : TextScreens(r))
+      if (s.X == 50 && s.Y == 11) {
+        std::string field = Cells(s, 11, 50, 52);
+        field.erase(field.find_last_not_of(' ') + 1);
+        shown.push_back(field.substr(field.find_first_not_of(' ')));
+      }
+    EXPECT_EQ(shown, c.Shown) << c.Name;
+  }
+}
+
 TEST(Lab5Run, TaskOneTestsTheSampleAsSimulatedWhenTheSizeChangesAfterwards) {
   // A uniform sample of 200 tested; the size set to 50; the same test again, then exit.
   const std::string keys =
@@ -178,23 +206,38 @@ TEST(Lab5Run, TaskTwoAsksAgainForSizesItCannotTakeAndAnyKeyButNMeansYes) {
   EXPECT_EQ(Count(r.Output, "Выполнение работы закончено."), 1u);
 }
 
-TEST(Lab5Run, ANumberThatIsNotOneStopsTaskTwo) {
+// A slip at any number of task 2 has the prompt again, and the work goes on with its samples:
+// the transcript is the one without the slip, but for the slip's echo and the prompt again.
+TEST(Lab5Run, TaskTwoAsksAgainAfterASlipAndGoesOn) {
+  const std::vector<std::string> answers = {"100\r", "100\r", "1\r", "n",  "50\r",
+                                            "0.3\r", "n",      "n",    "\r"};
   struct Case {
-    const char* Name;
-    std::string Typed;
+    const char* Prompt;
+    std::size_t Answer;  // the answer the slip comes before
+    bool Integer;
   };
   const Case cases[] = {
-      {"second size", "100\r1O0\r"},
-      {"shift of 2b", "100\r100\rabc\r"},
-      {"size of 2c", "100\r100\r1\rn" + std::string("5x\r")},
-      {"shift of 2c", "100\r100\r1\rn" + std::string("50\r0,3\r")},
+      {"Введите объем первой выборки от 50 до 200\n", 0, true},
+      {"Введите объем второй выборки от 50 до 200\n", 1, true},
+      {"Введите параметр А для второй выборки\n", 2, false},
+      {"Введите объем первой выбoрки (объем второй выборки такой же) от 50 до 200\n", 4, true},
+      {"Введите параметр А второй выборки\n", 5, false},
   };
-  for (const Case& c : cases) {
-    const Result r = RunLab::RunLab5("\r7" + c.Typed);
-    EXPECT_EQ(r.ExitCode, 106) << c.Name;
-    EXPECT_NE(r.Output.find("Runtime error 106"), std::string::npos) << c.Name;
-    EXPECT_EQ(r.Errors.find("Sanitizer"), std::string::npos) << r.Errors;
-  }
+  auto keys = [&](std::size_t slipBefore, const std::string& slip) {
+    std::string k = "\r7";
+    for (std::size_t i = 0; i < answers.size(); ++i)
+      k += (i == slipBefore ? slip + "\r" : "") + answers[i];
+    return k;
+  };
+  const Result plain = RunLab::RunLab5(keys(answers.size(), ""));
+  ASSERT_EQ(plain.ExitCode, 0) << plain.Errors;
+  for (const Case& c : cases)
+    for (const std::string& slip : c.Integer ? ProgramRun::IntegerSlips : ProgramRun::Slips) {
+      const Result r = RunLab::RunLab5(keys(c.Answer, slip));
+      EXPECT_EQ(r.ExitCode, 0) << c.Prompt << slip << "\n" << r.Errors;
+      EXPECT_EQ(r.Output, ProgramRun::WithRefusedAnswer(plain.Output, c.Prompt, 1, slip, c.Prompt))
+          << c.Prompt << slip;
+    }
 }
 
 }  // namespace
