@@ -121,7 +121,8 @@ inline std::vector<std::string> Lines(const std::string& text) {
 // beyond the range of reals, a letter for a digit, a Cyrillic letter. IntegerSlips adds what
 // only an integer read refuses: one beyond 16 bits and a fraction.
 inline const std::vector<std::string> Slips = {"x", "0,5", "1e39", "5O", "щ"};
-inline const std::vector<std::string> IntegerSlips = {"x", "0,5", "1e39", "5O", "щ", "99999", "2.5"};
+inline const std::vector<std::string> IntegerSlips = {"x", "0,5",   "1e39", "5O",
+                                                      "щ", "99999", "2.5"};
 
 // The transcript of a run in which typed was refused right after the nth (1-based) occurrence
 // of prompt in transcript: its echo on a line of its own, then again (what the work writes to

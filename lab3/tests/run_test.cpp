@@ -98,7 +98,8 @@ TEST_F(Lab3Run, TwoPassesWithRubbishAtEveryPrompt) {
             "-1.605  -1.416");
   EXPECT_EQ(Trimmed(series->Rows[22]), "  -0.655  -0.402  -0.344  -0.246   0.641");
 
-  // Another hypothesis: the list comes back alone on a cleared screen, without the prompt.
+  // Another hypothesis: the list comes back on a cleared screen, with the short prompt below it
+  // while the number is awaited.
   const Screen* first = Find(screens, {"гипотеза 3 - экспоненциальное"});
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(Shows(*first, "Введите номер наиболее правдоподобной гипотезы"));
@@ -107,10 +108,10 @@ TEST_F(Lab3Run, TwoPassesWithRubbishAtEveryPrompt) {
     second = Find(screens, {"гипотеза 3 - экспоненциальное"}, second - &screens[0] + 1);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(Trimmed(second->Rows[0]), "     Для проверки предлагаются следующие гипотезы;");
-  EXPECT_FALSE(Shows(*second, "Введите номер новой гипотезы"));
+  EXPECT_EQ(Trimmed(second->Rows[7]), "Введите номер новой гипотезы");
   EXPECT_FALSE(Shows(*second, "Таблица"));
   EXPECT_EQ(second->X, 1);
-  EXPECT_EQ(second->Y, 8);
+  EXPECT_EQ(second->Y, 9);
 
   std::size_t pictures = 0;
   for (const std::string& line : Lines(r.ScreenLog)) pictures += line.rfind("@graphics ", 0) == 0;

@@ -209,8 +209,8 @@ TEST(Lab5Run, TaskTwoAsksAgainForSizesItCannotTakeAndAnyKeyButNMeansYes) {
 // A slip at any number of task 2 has the prompt again, and the work goes on with its samples:
 // the transcript is the one without the slip, but for the slip's echo and the prompt again.
 TEST(Lab5Run, TaskTwoAsksAgainAfterASlipAndGoesOn) {
-  const std::vector<std::string> answers = {"100\r", "100\r", "1\r", "n",  "50\r",
-                                            "0.3\r", "n",      "n",    "\r"};
+  const std::vector<std::string> answers = {"100\r", "100\r", "1\r", "n", "50\r",
+                                            "0.3\r", "n",     "n",   "\r"};
   struct Case {
     const char* Prompt;
     std::size_t Answer;  // the answer the slip comes before

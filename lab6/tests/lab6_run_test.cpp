@@ -1,6 +1,6 @@
 // Whole runs of work 6 with keys on standard input and a fixed clock: the three tasks against
 // the transcript, the figures the tasks are about, the sizes refused and taken, and the
-// numbers that stop the program.
+// slips asked again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -139,22 +139,59 @@ TEST(Lab6Run, FiguresThatCannotBeFormedAreMarkedMissing) {
   }
 }
 
-TEST(Lab6Run, ANumberThatIsNotOneStopsTheProgram) {
+// A slip at any number has the prompt again (task 1: with its refusal), and the work goes on
+// with its samples: the transcript is the one without the slip, but for the slip's echo and
+// what asks again.
+TEST(Lab6Run, ASlipIsAskedAgainAndTheWorkGoesOn) {
+  const std::vector<std::string> answers = {"\r",   "50\r", "\r", "\r", "60\r", "0\r", "\r", "y",
+                                            "10\r", "\r",   "n",  "n",  "q",    "\r",  "\r", "\r"};
+  const std::string size1 = "Введите размер одной выборки от 50 до 200 =>         ",
+                    size2 = "      Введите размер одной выборки N  ( N < 200 )\n",
+                    factor = "       Введите А\n";
   struct Case {
-    const char* Name;
-    std::string Keys;
+    std::string Prompt;
+    int Nth;             // the prompt's occurrence in the transcript
+    std::size_t Answer;  // the answer the slip comes before
+    std::string Again;
+    bool Integer;
   };
   const Case cases[] = {
-      {"size of task 1", "\r5O\r"},
-      {"factor of task 2", "\r50\r\r\r60\rx\r"},
-      {"factor of task 2 after a new size", "\r50\r\r\r60\r1\r\rnY70\r1,5\r"},
-      {"factor of task 2 beyond the reals", "\r50\r\r\r5\r1e200\r"},
+      {size1, 1, 1, Refusal + "\n" + size1, true},
+      {size2, 1, 4, size2, true},
+      {factor, 1, 5, factor, false},
+      {factor, 2, 8, factor, false},
   };
-  for (const Case& c : cases) {
-    const Result r = RunLab6(c.Keys);
-    EXPECT_EQ(r.ExitCode, 106) << c.Name;
-    EXPECT_NE(r.Output.find("Runtime error 106"), std::string::npos) << c.Name;
-    EXPECT_EQ(r.Errors.find("Sanitizer"), std::string::npos) << r.Errors;
+  auto keys = [&](std::size_t slipBefore, const std::string& slip) {
+    std::string k;
+    for (std::size_t i = 0; i < answers.size(); ++i)
+      k += (i == slipBefore ? slip + "\r" : "") + answers[i];
+    return k;
+  };
+  const Result plain = RunLab6(keys(answers.size(), ""));
+  ASSERT_EQ(plain.ExitCode, 0) << plain.Errors;
+  for (const Case& c : cases)
+    for (const std::string& slip : c.Integer ? ProgramRun::IntegerSlips : ProgramRun::Slips) {
+      const Result r = RunLab6(keys(c.Answer, slip));
+      EXPECT_EQ(r.ExitCode, 0) << c.Prompt << slip << "\n" << r.Errors;
+      EXPECT_EQ(r.Output,
+                ProgramRun::WithRefusedAnswer(plain.Output, c.Prompt, c.Nth, slip, c.Again))
+          << c.Prompt << slip;
+    }
+}
+
+// A size taken after a refusal clears the refusal's row: the figures written across row 24
+// later are not mixed with it ("= 0.035дьте внимательнее )").
+TEST(Lab6Run, ATakenSizeClearsTheRefusal) {
+  for (const std::string refused : {"49", "x"}) {
+    const Result r = RunLab6("\r" + refused + "\r50\r\r");
+    const auto screens = ProgramRun::Screens(r.ScreenLog);
+    ASSERT_FALSE(screens.empty()) << refused;
+    // The last text screen: the figures of task 1, waiting for Enter.
+    const auto& last = screens.back();
+    std::string rows;
+    for (const auto& row : last.Rows) rows += row + "\n";
+    EXPECT_NE(rows.find("СДЕЛАЙТЕ ВЫВОД"), std::string::npos) << rows;
+    EXPECT_EQ(rows.find("внимательнее"), std::string::npos) << rows;
   }
 }
 

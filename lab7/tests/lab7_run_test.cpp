@@ -159,6 +159,7 @@ void PrintTo(const Branch& b, std::ostream* os) {
 const std::string Failure = " К СОЖАЛЕНИЮ, ВЫ ПОТЕРПЕЛИ НЕУДАЧУ !";
 const std::string SigLine = "измерений  sig  ( 0.5< sig < 2.0 ) ";
 const std::string VariantPrompt = "            Введите номер своего варианта";
+const std::string OrderPrompt = " Введите предполагаемый порядок регрессии P1";
 const std::string Stage1Title = "        1. МОДЕЛИРОВАНИЕ ИСХОДНЫХ ДАННЫХ";
 const std::string FittedOrder = " Порядок аппроксимирующего полинома Р1= ";
 const std::string YesNo = " (да - введите 1, нет - введите 0)";
@@ -203,14 +204,17 @@ const Branch Branches[] = {
       {" При sig = 0 статистика критерия не определена !"}},
      1,
      1},
-    {"rubbish for the variant is the run-time stop",
-     Start + "1\nabc\n",
-     {{"abc", "Runtime error 106"}},
-     106},
-    {"rubbish for the order is the run-time stop",
-     Start + Simulate("1", "1") + "2\n4x\n",
-     {{"4x", "Runtime error 106"}},
-     106,
+    {"slips for the variant are asked for again, prompt and all",
+     Start + "1\nabc\n0,5\n99999\n1e39\n3\n",
+     {{VariantPrompt, "", "abc", VariantPrompt, "", "0,5", VariantPrompt, "", "99999",
+       VariantPrompt, "", "1e39", VariantPrompt, "", "3", ""}}},
+    {"slips for the order are asked for again; the system is built for the order taken",
+     Start + Simulate("1", "1") + "2\n4x\n0,5\n99999\n2\n",
+     {{OrderPrompt, "4x", OrderPrompt, "0,5", OrderPrompt, "99999", OrderPrompt, "2", "",
+       " Матрица  системы нормальных уравнений МНК", "", " 1.60427E+02 -8.00000E+00  6.67200E+01 ",
+       "-8.00000E+00  6.67200E+01 -2.00000E+00 ", " 6.67200E+01 -2.00000E+00  5.00000E+01 ",
+       "Правая часть системы нормальных уравнений МНК"}},
+     1,
      1},
     {"solving before the system is built sends the student to stage 2",
      Start + "3\n\n",
@@ -274,5 +278,31 @@ TEST_P(Lab7Branches, ShowTheirLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Branches, Lab7Branches, testing::ValuesIn(Branches));
+
+// The lines of the estimates after each solve of stage 3.
+std::vector<Block> Estimates(const Block& lines) {
+  std::vector<Block> solves;
+  for (auto at = lines.begin();
+       (at = std::find(at, lines.end(), "      3.  РЕШЕНИЕ СИСТЕМЫ УРАВНЕНИЙ МНК")) != lines.end();
+       ++at) {
+    const auto end =
+        std::find(at, lines.end(), "     ПОЛУЧЕННЫЕ ДАННЫЕ ЗАНЕСИТЕ В СВОЙ КОНСПЕКТ !!");
+    solves.emplace_back(at, end);
+  }
+  return solves;
+}
+
+// Stage 3 again on the same system gives the same estimates, and so the same order check.
+TEST(Lab7Run, SolvingAgainGivesTheSameEstimates) {
+  for (const char* order : {"1", "3", "6"}) {
+    ScratchDir dir;
+    const Result run = ProgramRun::Run(
+        "lab7", dir, Start + Simulate("4", "1") + "2\n" + order + "\n\n3\n\n\n3\n\n\n");
+    const auto solves = Estimates(Lines(run.Output));
+    ASSERT_EQ(solves.size(), 2u) << order;
+    EXPECT_GT(solves[0].size(), 8u) << Show(solves[0]);
+    EXPECT_EQ(solves[1], solves[0]) << order;
+  }
+}
 
 }  // namespace
