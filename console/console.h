@@ -89,6 +89,8 @@ bool InGraphics();
 
 // The real terminal, for the presenters of the graphics kit.
 namespace Terminal {
+// True when the console draws on a terminal (standard output is one), whoever has its keys.
+bool Shows();
 // True when standard input and output are a terminal that this process owns (foreground).
 bool Owned();
 // Size in characters and, when the terminal tells it, in pixels (0 when unknown).

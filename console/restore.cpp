@@ -1,5 +1,6 @@
 #include "console/restore.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -73,15 +74,19 @@ bool HungUp() {
 void Run() {
   if (Done) return;
   Done = 1;
-  if (!IsHungUp) {
-    const Bytes& b = Copies[Current];
-    std::size_t sent = 0;
-    while (sent < b.Size) {
-      const ssize_t n = write(STDOUT_FILENO, b.Data + sent, b.Size - sent);
-      if (n <= 0) break;
-      sent += static_cast<std::size_t>(n);
-    }
+  // A hang-up may come from a terminal that is gone, or from kill while it is still shown (the
+  // picture then is to be left all the same): the bytes are offered without waiting, which a
+  // terminal that is gone refuses at once.
+  const int flags = IsHungUp ? fcntl(STDOUT_FILENO, F_GETFL) : -1;
+  if (flags >= 0) fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
+  const Bytes& b = Copies[Current];
+  std::size_t sent = 0;
+  while (sent < b.Size) {
+    const ssize_t n = write(STDOUT_FILENO, b.Data + sent, b.Size - sent);
+    if (n <= 0) break;
+    sent += static_cast<std::size_t>(n);
   }
+  if (flags >= 0) fcntl(STDOUT_FILENO, F_SETFL, flags);
   if (ModesFd >= 0) tcsetattr(ModesFd, TCSADRAIN, &Modes);
 }
 

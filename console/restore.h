@@ -15,10 +15,11 @@ void SaveModes(int fd, const termios& modes);
 // backend (attributes, cursor, position). Both may be empty.
 void SetPrefix(std::string_view bytes);
 void SetTail(std::string_view bytes);
-// After a hang-up nothing is written any more.
+// After a hang-up the bytes of the way out are written only as far as the terminal takes them
+// at once.
 void MarkHungUp();
 bool HungUp();
-// Async-signal-safe: writes prefix and tail to outFd (unless hung up) and puts the modes back.
+// Async-signal-safe: writes prefix and tail to outFd and puts the modes back.
 // Does its work once; later calls do nothing until Rearm().
 void Run();
 // The same from ordinary code, with the last screen update between prefix and tail, in one write.

@@ -12,6 +12,11 @@
 
 namespace Console::Terminal {
 
+bool Shows() {
+  Start();
+  return State::TerminalOut;
+}
+
 bool Owned() {
   Start();
   return State::TerminalOut && isatty(STDIN_FILENO) && Restore::Saved() &&

@@ -2,12 +2,25 @@
 
 #include <cmath>
 
+#include "console/console.h"
 #include "lab1/lines.h"
+#include "lab1/series_progress.h"
 #include "lab1/trial_generator.h"
 #include "lab1/work_state.h"
 #include "runtime/cp866.h"
 
 namespace Series {
+
+namespace {
+
+// Only a terminal shows the share done: a stream keeps what it is given, and nobody waits at a
+// stream for a series to end.
+const SeriesProgress::Display* TerminalDisplay() {
+  static const SeriesProgress::Display display{SeriesProgress::Clock::now, Console::Write};
+  return Console::Terminal::Shows() ? &display : nullptr;
+}
+
+}  // namespace
 
 int32_t FailureCount = 0;
 float FailureFreq = 0;
@@ -22,7 +35,9 @@ void TrialSeries(int32_t stage) {
   Lines::Empty(2);
 
   const int32_t n = Work::TrialCount;
-  FailureCount = TrialGenerator::CountFailures(n, Work::FailureProb);
+  FailureCount = SeriesProgress::CountInParts(
+      n, [](int32_t part) { return TrialGenerator::CountFailures(part, Work::FailureProb); },
+      TerminalDisplay());
   // Every number of trials the student can type is at least 1, so N never divides by zero.
   FailureFreq = static_cast<float>(FailureCount) / static_cast<float>(n);
   ReliabilityEst = 1.0f - FailureFreq;
