@@ -28,7 +28,7 @@ struct {
        ChiSquare = 0;
 } OfXH;
 
-constexpr int RefusalColumn = 10, RefusalRow = 24;
+constexpr int PromptRow = 16, AnswerColumn = 45, RefusalColumn = 10, RefusalRow = 24;
 
 void ShowRefusal() {
   Console::GotoXY(RefusalColumn, RefusalRow);
@@ -45,19 +45,29 @@ void ClearRefusal() {
   Console::GotoXY(x, y);
 }
 
+// A refused answer longer than the prompt's blanks ran on along its row and wrapped onto the
+// rows below (at most two), which are empty until the figures: all of it goes.
+void ClearRefusedAnswer() {
+  for (int row = PromptRow; row < RefusalRow; ++row) {
+    Console::GotoXY(row == PromptRow ? AnswerColumn : 1, row);
+    Console::ClrEol();
+  }
+}
+
 // Text that is no number is refused as a size out of range is, so that a slip of the finger
 // does not end the work.
 int AskSize() {
   bool refused = false;
   for (;;) {
-    Console::GotoXY(1, 16);
+    Console::GotoXY(1, PromptRow);
     Console::Write("Введите размер одной выборки от 50 до 200 =>         "_cp866);
-    Console::GotoXY(45, 16);
+    Console::GotoXY(AnswerColumn, PromptRow);
     int16_t n = 0;
     if (Console::ReadInteger(n) == 0 && n >= 50 && n <= 200) {
       if (refused) ClearRefusal();
       return n;
     }
+    ClearRefusedAnswer();
     ShowRefusal();
     refused = true;
   }

@@ -3,6 +3,7 @@
 // slips asked again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -179,19 +180,29 @@ TEST(Lab6Run, ASlipIsAskedAgainAndTheWorkGoesOn) {
     }
 }
 
-// A size taken after a refusal clears the refusal's row: the figures written across row 24
-// later are not mixed with it ("= 0.035дьте внимательнее )").
-TEST(Lab6Run, ATakenSizeClearsTheRefusal) {
-  for (const std::string refused : {"49", "x"}) {
+// A refused size is asked again on a clean row, however long it was, and a size taken after a
+// refusal clears the refusal's row: the figures written across row 24 later are not mixed with
+// it ("= 0.035дьте внимательнее )").
+TEST(Lab6Run, ARefusedSizeLeavesNothingBehind) {
+  const std::string prompt = "Введите размер одной выборки от 50 до 200 =>";
+  for (const std::string& refused :
+       std::vector<std::string>{"49", "x", std::string(100, '7'), "123456789012345"}) {
     const Result r = RunLab6("\r" + refused + "\r50\r\r");
     const auto screens = ProgramRun::Screens(r.ScreenLog);
-    ASSERT_FALSE(screens.empty()) << refused;
+    // The prompt again: the answer's rows blank, the refusal below.
+    const auto again = std::find_if(screens.begin(), screens.end(), [](const auto& s) {
+      return s.X == 45 && s.Y == 16 && RunLab::Cells(s, 24, 10, 75) == Refusal;
+    });
+    ASSERT_NE(again, screens.end()) << refused;
+    EXPECT_EQ(RunLab::Row(*again, 16), prompt + std::string(36, ' ')) << refused;
+    for (int row = 17; row <= 23; ++row)
+      EXPECT_EQ(RunLab::Row(*again, row), std::string(80, ' ')) << refused << " row " << row;
     // The last text screen: the figures of task 1, waiting for Enter.
-    const auto& last = screens.back();
     std::string rows;
-    for (const auto& row : last.Rows) rows += row + "\n";
+    for (const auto& row : screens.back().Rows) rows += row + "\n";
     EXPECT_NE(rows.find("СДЕЛАЙТЕ ВЫВОД"), std::string::npos) << rows;
     EXPECT_EQ(rows.find("внимательнее"), std::string::npos) << rows;
+    EXPECT_EQ(rows.find("77"), std::string::npos) << rows;
   }
 }
 
