@@ -44,7 +44,9 @@ compare() { # program keys
 compare vargen '7\nn'
 compare lab1 '5\n3\n1\n'
 compare lab7 '\n\n1\nabc\n'
-[ "$(cat "$scratch/run-i-lab7/code")" = 106 ] || fail "lab7 did not pass on exit code 106"
+code=0
+"$problab" lab7 --bogus >/dev/null 2>&1 || code=$?
+[ "$code" = 2 ] || fail "lab7 did not pass on exit code 2"
 [ -s "$scratch/run-i-vargen/7Ideal" ] || fail "vargen wrote no 7Ideal"
 "$problab" lab3 --version | grep -qx "lab3 (problab .*)" || fail "lab3 --version"
 "$problab" | grep -q "lab6" || fail "the list has no lab6"

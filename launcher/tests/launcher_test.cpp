@@ -117,19 +117,24 @@ TEST(Launcher, WritesInTheCodesetOfTheLocale) {
 TEST(Launcher, StartsTheWorkInTheCurrentDirectoryWithItsExitCode) {
   struct Case {
     const char* Program;
+    std::vector<std::string> Args;
     std::string Keys;
     int ExitCode;
   };
   const Case cases[] = {
-      {"vargen", "3\nn", 0},
-      {"lab1", "", 1},                // standard input ends at the first question
-      {"lab7", "\n\n1\nabc\n", 106},  // rubbish for the variant
+      {"vargen", {}, "3\nn", 0},
+      {"lab1", {}, "", 1},              // standard input ends at the first question
+      {"lab7", {}, "\n\n1\nabc\n", 1},  // rubbish for the variant is asked for again
+      {"lab7", {"--bogus"}, "", 2},     // an argument the work refuses
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Program);
     ScratchDir viaLauncher, direct;
-    const Result launched = RunBinary(Launcher, {c.Program}, viaLauncher, c.Keys);
-    const Result started = ProgramRun::Run(c.Program, direct, c.Keys);
+    std::vector<std::string> args{c.Program};
+    args.insert(args.end(), c.Args.begin(), c.Args.end());
+    const Result launched = RunBinary(Launcher, args, viaLauncher, c.Keys);
+    const Result started =
+        RunBinary(std::string(PROBLAB_BIN_DIR) + "/" + c.Program, c.Args, direct, c.Keys);
     EXPECT_EQ(launched.ExitCode, c.ExitCode) << launched.Errors;
     EXPECT_EQ(launched.ExitCode, started.ExitCode);
     EXPECT_EQ(launched.Output, started.Output);
