@@ -149,7 +149,7 @@ void AfterStage(State& s, int stage) {
     ShowUntilKey(s, [](const State& s) { Pictures::ShowDeviationChart(s.NumVar, s.OutPrefix); });
   } else if (stage == 2) {
     ShowUntilKey(s, [](const State& s) {
-      Pictures::ShowApproximationPlot(s.NumVar, s.StageFits, s.OutPrefix);
+      Pictures::ShowApproximationPlot(s.DataFileName, s.NumVar, s.StageFits, s.OutPrefix);
     });
     ResetPasses(s);
   } else if (stage == 3) {

@@ -162,20 +162,20 @@ void ShowDeviationChart(int variant, const std::string& prefix) {
   DrawTextW(250, 900, 2, "Press any key to continue.");
 }
 
-void ShowApproximationPlot(int variant, const Array<int16_t, 1, 3>& fits,
-                           const std::string& prefix) {
+void ShowApproximationPlot(const std::string& dataFile, int variant,
+                           const Array<int16_t, 1, 3>& fits, const std::string& prefix) {
   DefineWindow(1, 0, 0, 79, 199);
   DefineWindow(2, 0, 0, 79, 199);
   DefineWorld(1, 0, 0, 1000, 1000);
   DefineHeader(2, "Approcsimation results ");
   SetHeaderOn();
   PointList data, curves[2];
-  ReadPointFile(Decimal(variant), data);
+  ReadPointFile(dataFile, data);
   // A curve of no pass is the measurements again. The prefix goes only before the fit files:
   // the data file is never under it, and "prefix + variant" is a file no step writes.
   for (int i = 1; i <= 2; ++i) {
     const int b = fits[i];
-    ReadPointFile(b <= 0 ? Decimal(variant) : prefix + Decimal(100LL * variant + b), curves[i - 1]);
+    ReadPointFile(b <= 0 ? dataFile : prefix + Decimal(100LL * variant + b), curves[i - 1]);
   }
   FitPlotWorld(data);
   SelectWindow(2);

@@ -49,9 +49,10 @@ void ReadPointFile(const std::string& name, PointList& list);
 void ReadBarFile(const std::string& name, BarList& list);
 
 void ShowDeviationChart(int variant, const std::string& prefix);
-// fits: the family numbers 1..6 of the stage-2 passes, 0 where no pass was made (that curve
-// is then the measurements again).
-void ShowApproximationPlot(int variant, const Array<int16_t, 1, 3>& fits,
-                           const std::string& prefix);
+// dataFile: the variant's data file as the student named it ("07" as well as "7"), read for
+// the measurements. fits: the family numbers 1..6 of the stage-2 passes, 0 where no pass was
+// made (that curve is then the measurements again).
+void ShowApproximationPlot(const std::string& dataFile, int variant,
+                           const Array<int16_t, 1, 3>& fits, const std::string& prefix);
 
 }  // namespace Pictures

@@ -38,6 +38,7 @@ struct State {
   int16_t Switch = 0, NumVar = 0;
   bool FlagStep = true;
   TextFile InFile;
+  std::string DataFileName;  // the variant as typed, the name InFile was opened by
   TNColumnVector XData, YData;
   int16_t NumPoints = 0;
 

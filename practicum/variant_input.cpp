@@ -101,6 +101,7 @@ void NumVariant(State& s) {
       AskToStop();
     }
     Console::WriteLn("Файл данных открыт на считывание"_cp866);
+    s.DataFileName = variant;
     const int position = NumberRead::Val(variant, s.NumVar);
     if (position != 0) {
       Console::Write("Код ошибки="_cp866);

@@ -109,7 +109,7 @@ TEST_F(PictureFiles, UnreadableFileIsTheRuntimeErrorStop) {
   const UnreadableCase cases[] = {
       {"no table file", 2, [](const ScratchDir&) { ShowDeviationChart(9, ""); }},
       {"no data file for the plot", 2,
-       [&](const ScratchDir&) { ShowApproximationPlot(9, fits, ""); }},
+       [&](const ScratchDir&) { ShowApproximationPlot("9", 9, fits, ""); }},
       {"malformed count", 106,
        [](const ScratchDir&) {
          BarList b;
@@ -259,7 +259,7 @@ TEST_F(ApproximationPlot, DataSymbolsAndTheCurvesOfTheFirstTwoPasses) {
   fits[2] = 6;
   fits[3] = 1;  // a third pass is not in the plot (its file does not even exist)
   GraphKit::Kit::Reset();
-  ShowApproximationPlot(7, fits, "out/");
+  ShowApproximationPlot("7", 7, fits, "out/");
   for (const auto& p : Data) EXPECT_TRUE(SymbolAt(Star2, p.X, p.Y)) << "data at " << p.X;
   // Each curve from its second pair on.
   for (std::size_t i = 1; i < Fit3.size(); ++i)
@@ -278,7 +278,7 @@ TEST_F(ApproximationPlot, OnePassDrawsTheMeasurementsAsTheSecondCurve) {
   Array<int16_t, 1, 3> fits;
   fits[1] = 3;
   GraphKit::Kit::Reset();
-  ShowApproximationPlot(7, fits, "out/");
+  ShowApproximationPlot("7", 7, fits, "out/");
   for (std::size_t i = 1; i < Data.size(); ++i)
     EXPECT_TRUE(SymbolAt(Cross4, Data[i].X, Data[i].Y)) << "curve 2 at " << Data[i].X;
 }
@@ -298,7 +298,7 @@ TEST_F(ApproximationPlot, DataWithoutSpreadStillDraws) {
     EXPECT_EXIT(
         {
           GraphKit::Kit::Reset();
-          ShowApproximationPlot(8, fits, "");
+          ShowApproximationPlot("8", 8, fits, "");
           std::exit(!c.Drawn || SymbolAt(Star2, 1.0, 2.0) ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");

@@ -114,7 +114,7 @@ TEST_F(FitgraphRun, ThreeStagesWithStageFilesAndPictures) {
   fits[2] = 6;
   const GraphKit::Bitmap chart = DrawnFrom(Dir, [] { Pictures::ShowDeviationChart(2, "out/"); });
   const GraphKit::Bitmap plot =
-      DrawnFrom(Dir, [&] { Pictures::ShowApproximationPlot(2, fits, "out/"); });
+      DrawnFrom(Dir, [&] { Pictures::ShowApproximationPlot("2", 2, fits, "out/"); });
   EXPECT_TRUE(ReadPng(Dir / "pictures/picture-001.png") == chart);
   EXPECT_TRUE(ReadPng(Dir / "pictures/picture-002.png") == plot);
   EXPECT_FALSE(chart == plot);
@@ -163,15 +163,17 @@ TEST_F(FitgraphRun, FailedFitsInTheStageFiles) {
   EXPECT_TRUE(Dir.Exists("pictures/picture-002.png"));
 }
 
-// The plot reads the data file by the variant's number: typed as "02" the file "02" was read,
-// and "2" does not exist. The run time's error report ends the program with its number.
-TEST_F(FitgraphRun, FileThatAPictureCannotReadIsARuntimeError) {
+// The plot reads the measurements from the data file the student named: typed as "02", the
+// file "02" is drawn, though no file "2" exists, and the work goes on to its end.
+TEST_F(FitgraphRun, PlotReadsTheDataFileAsTyped) {
   Dir.Write("02", Expected("fitgraph", "variant2"));
+  fs::create_directory(Dir / "pictures");
+  setenv("PROBLAB_PICTURES", (Dir / "pictures").c_str(), 1);
   const auto run = Run("2\n02\n1\nr\n2\nnx0\ny");
-  EXPECT_EQ(run.ExitCode, 2) << run.Errors;
-  const std::string tail = "Runtime error 2\n";
-  ASSERT_GE(run.Output.size(), tail.size());
-  EXPECT_EQ(run.Output.substr(run.Output.size() - tail.size()), tail) << run.Output;
+  EXPECT_EQ(run.ExitCode, 0) << run.Errors;
+  EXPECT_EQ(run.Output.find("Runtime error"), std::string::npos) << run.Output;
+  EXPECT_TRUE(Dir.Exists("pictures/picture-001.png"));
+  EXPECT_FALSE(Dir.Exists("2"));
 }
 
 struct FullDiskCase {
