@@ -13,13 +13,14 @@
 #include "graphkit/encoders.h"
 #include "graphkit/kit_state.h"
 #include "graphkit/png_image.h"
+#include "graphkit/presenter.h"
 #include "graphkit/tests/sample_pictures.h"
 
 namespace {
 
 using namespace GraphKit;
 
-Bitmap Picture(int which) {
+void Draw(int which) {
   Kit::Reset();
   const Samples::Binned sample = Samples::SampleOfWork5(200);
   if (which == 0) Samples::DeviationChart();
@@ -28,6 +29,10 @@ Bitmap Picture(int which) {
     Samples::HistogramOfWork5(sample);
   }
   if (which == 2) Samples::ScatterPlot(200);
+}
+
+Bitmap Picture(int which) {
+  Draw(which);
   return Encode::Resample(Screen().Pixels, 640, 480);
 }
 
@@ -69,6 +74,43 @@ void Img2Sixel(benchmark::State& state) {
   state.SetLabel(Names[state.range(0)]);
 }
 BENCHMARK(Img2Sixel)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The framebuffer scaled to the picture's size on the terminal.
+void Scale(benchmark::State& state) {
+  Draw(0);
+  const int width = static_cast<int>(state.range(0)), height = width * 3 / 4;
+  for (auto _ : state) {
+    Bitmap out = Encode::Resample(Screen().Pixels, width, height);
+    benchmark::DoNotOptimize(out);
+  }
+}
+BENCHMARK(Scale)->Arg(640)->Arg(960)->Arg(1280)->Unit(benchmark::kMicrosecond);
+
+// A whole sixel frame of the bar chart, as a terminal of the given size gets it: xterm at
+// 80 x 25 cells of 9 x 18 (the 9x18 font), at 160 x 50 of 6 x 13 (its default font), and a
+// large window of 200 x 60 cells of 10 x 20.
+struct Window {
+  const char* Name;
+  int Columns, Rows, CellWidth, CellHeight;
+};
+constexpr Window Windows[] = {{"80x25 of 9x18", 80, 25, 9, 18},
+                              {"160x50 of 6x13", 160, 50, 6, 13},
+                              {"200x60 of 10x20", 200, 60, 10, 20}};
+
+void SixelFrame(benchmark::State& state) {
+  Draw(0);
+  const Window& w = Windows[state.range(0)];
+  const Present::Geometry g{w.Columns, w.Rows, w.Columns * w.CellWidth, w.Rows * w.CellHeight};
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::string out = Present::FrameBytes(Present::Mode::Sixel, Screen(), g);
+    bytes = out.size();
+    benchmark::DoNotOptimize(out);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.SetLabel(w.Name);
+}
+BENCHMARK(SixelFrame)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // What starting a process through popen costs here, to read img2sixel's own share.
 void ProcessStart(benchmark::State& state) {
