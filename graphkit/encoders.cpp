@@ -1,26 +1,52 @@
 #include "graphkit/encoders.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "runtime/cp866.h"
 
 namespace GraphKit::Encode {
 
+namespace {
+
+// The source span [From, To) of each target position along one side: one source pixel when
+// growing (nearest neighbour), the pixels that fall into it when shrinking.
+struct Span {
+  int From, To;
+};
+std::vector<Span> Spans(int source, int target) {
+  std::vector<Span> spans(static_cast<size_t>(target));
+  for (int i = 0; i < target; ++i) {
+    const int from = static_cast<int>(static_cast<long>(i) * source / target);
+    spans[i] = {from,
+                std::max(from + 1, static_cast<int>(static_cast<long>(i + 1) * source / target))};
+  }
+  return spans;
+}
+
+}  // namespace
+
 Bitmap Resample(const Bitmap& src, int width, int height) {
   Bitmap out(width, height);
-  for (int y = 0; y < height; ++y) {
-    const int y0 = static_cast<int>(static_cast<long>(y) * src.Height / height);
-    const int y1 =
-        std::max(y0 + 1, static_cast<int>(static_cast<long>(y + 1) * src.Height / height));
-    for (int x = 0; x < width; ++x) {
-      const int x0 = static_cast<int>(static_cast<long>(x) * src.Width / width);
-      const int x1 =
-          std::max(x0 + 1, static_cast<int>(static_cast<long>(x + 1) * src.Width / width));
-      bool on = false;
-      for (int sy = y0; sy < y1 && !on; ++sy)
-        for (int sx = x0; sx < x1 && !on; ++sx) on = src.Get(sx, sy);
-      out.Set(x, y, on);
+  if (width <= 0 || height <= 0 || src.Width <= 0 || src.Height <= 0) return out;
+  const std::vector<Span> columns = Spans(src.Width, width), rows = Spans(src.Height, height);
+  const uint8_t* in = src.Pixels.data();
+  uint8_t* dst = out.Pixels.data();
+  const size_t rowBytes = static_cast<size_t>(width);
+  for (int y = 0; y < height; ++y, dst += rowBytes) {
+    // Growing repeats a source row: the target row is a copy of the one above.
+    if (y > 0 && rows[y].From == rows[y - 1].From && rows[y].To == rows[y - 1].To) {
+      std::memcpy(dst, dst - rowBytes, rowBytes);
+      continue;
+    }
+    for (int sy = rows[y].From; sy < rows[y].To; ++sy) {
+      const uint8_t* line = in + static_cast<size_t>(sy) * src.Width;
+      for (int x = 0; x < width; ++x) {
+        uint8_t on = 0;
+        for (int sx = columns[x].From; sx < columns[x].To; ++sx) on |= line[sx];
+        dst[x] |= on;
+      }
     }
   }
   return out;
@@ -42,27 +68,26 @@ void AppendRun(std::string& out, char c, int n) {
 
 std::string Sixel(const Bitmap& b) {
   // DCS P1=0 (pixel ratio from the raster attributes), P2=1 (unlit pixels stay transparent) q;
-  // raster attributes 1:1 and the size; colour register 0 as white in RGB percent.
+  // raster attributes 1:1 and the size; colour register 0 defined as white in RGB percent and
+  // selected, once: a selection holds across bands.
   std::string out = "\x1bP0;1;0q\"1;1;" + std::to_string(b.Width) + ";" + std::to_string(b.Height) +
-                    "#0;2;100;100;100";
+                    "#0;2;100;100;100#0";
+  const size_t width = static_cast<size_t>(b.Width);
+  std::vector<uint8_t> bits(width);
   for (int top = 0; top < b.Height; top += 6) {
     if (top > 0) out += '-';  // next band
-    // The band's sixels up to the last lit one: no trailing empty run.
-    int end = b.Width;
-    std::vector<char> band(static_cast<size_t>(b.Width));
-    for (int x = 0; x < b.Width; ++x) {
-      int bits = 0;
-      for (int k = 0; k < 6; ++k)
-        if (b.Get(x, top + k)) bits |= 1 << k;
-      band[x] = static_cast<char>(63 + bits);
+    std::fill(bits.begin(), bits.end(), 0);
+    for (int k = 0; k < 6 && top + k < b.Height; ++k) {
+      const uint8_t* row = b.Pixels.data() + static_cast<size_t>(top + k) * width;
+      for (size_t x = 0; x < width; ++x) bits[x] |= static_cast<uint8_t>(row[x] << k);
     }
-    while (end > 0 && band[end - 1] == 63) --end;
-    if (end == 0) continue;
-    out += "#0";
-    for (int x = 0; x < end;) {
-      int n = 1;
-      while (x + n < end && band[x + n] == band[x]) ++n;
-      AppendRun(out, band[x], n);
+    // The band's sixels up to the last lit one: no trailing empty run.
+    size_t end = width;
+    while (end > 0 && bits[end - 1] == 0) --end;
+    for (size_t x = 0; x < end;) {
+      size_t n = 1;
+      while (x + n < end && bits[x + n] == bits[x]) ++n;
+      AppendRun(out, static_cast<char>(63 + bits[x]), static_cast<int>(n));
       x += n;
     }
   }
@@ -87,14 +112,18 @@ std::string Base64(std::string_view data, size_t from, size_t count) {
 
 }  // namespace
 
-std::string KittyShow(const std::string& png, int id) {
+std::string KittyShow(const std::string& png, int id, int columns, int rows) {
   constexpr size_t Chunk = 3072;  // 4096 base64 characters
   std::string out;
   for (size_t at = 0; at < png.size() || at == 0; at += Chunk) {
     const size_t n = std::min(Chunk, png.size() - at);
     const bool more = at + n < png.size();
     out += "\x1b_G";  // APC G
-    if (at == 0) out += "a=T,f=100,i=" + std::to_string(id) + ",C=1,";
+    if (at == 0) {
+      out += "a=T,f=100,i=" + std::to_string(id) + ",C=1,";
+      if (columns > 0 && rows > 0)
+        out += "c=" + std::to_string(columns) + ",r=" + std::to_string(rows) + ",";
+    }
     out += "q=2,m=";
     out += more ? '1' : '0';
     out += ';';
@@ -115,7 +144,7 @@ void BrailleSize(int termCols, int termRows, int& cols, int& rows) {
 }
 
 void PixelSize(int areaWidth, int areaHeight, int& width, int& height) {
-  height = std::max(3, std::min({480, areaHeight, areaWidth * 3 / 4}));
+  height = std::max(3, std::min(areaHeight, areaWidth * 3 / 4));
   width = height * 4 / 3;
 }
 

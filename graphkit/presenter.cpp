@@ -34,11 +34,11 @@ std::optional<std::vector<int>> DeviceAttributes(std::string_view reply) {
   return std::nullopt;
 }
 
-// The image's size in the text area, keeping one text row free below it so that nothing
-// scrolls. Only whole cells count: xterm's pixel size includes its inner border, which is no
-// place for the image. xterm scrolls a sixel image whose last band of 6 pixel rows ends within
-// 12 pixels of the bottom, and the bands are whole, so a sixel height is a multiple of 6 that
-// stays clear of those rows too.
+// The image's size in the text area: the largest 4:3 frame, keeping one text row free below it
+// so that nothing scrolls. Only whole cells count: xterm's pixel size includes its inner
+// border, which is no place for the image. xterm scrolls a sixel image whose last band of 6
+// pixel rows ends within 12 pixels of the bottom, and the bands are whole, so a sixel height
+// is a multiple of 6 that stays clear of those rows too.
 void PictureSize(Mode m, const Geometry& g, int& width, int& height) {
   const int columns = std::max(1, g.Columns), rows = std::max(1, g.Rows);
   const int cellWidth = g.PixelWidth / columns, cellHeight = g.PixelHeight / rows;
@@ -96,6 +96,19 @@ Mode ProbeScripted(const std::vector<Arrival>& arrivals, int timeoutMs) {
   return ModeFromReply(reply);
 }
 
+CellSize KittyCells(const Geometry& g) {
+  const int columns = std::max(1, g.Columns), rows = std::max(1, g.Rows);
+  const int cellWidth = std::max(1, g.PixelWidth / columns);
+  const int cellHeight = std::max(1, g.PixelHeight / rows);
+  int width, height;
+  PictureSize(Mode::Kitty, g, width, height);
+  // Whole rows within the frame, and the columns that come nearest to 4:3 with them.
+  const int down = std::clamp(height / cellHeight, 1, std::max(1, rows - 1));
+  const int across =
+      std::clamp((down * cellHeight * 4 / 3 + cellWidth / 2) / cellWidth, 1, columns);
+  return {across, down};
+}
+
 std::string EnterBytes(Mode m) {
   if (m == Mode::None) return {};
   return "\x1b[?1049h\x1b[?25l";  // alternate screen on; cursor off (DECTCEM)
@@ -121,16 +134,17 @@ std::string FrameBytes(Mode m, const Picture& p, const Geometry& g, std::string_
                std::string(notice.substr(0, static_cast<size_t>(std::max(0, g.Columns - 1))));
       return out;
     }
-    case Mode::Sixel:
-    case Mode::Kitty: {
+    case Mode::Sixel: {
       int w, h;
       PictureSize(m, g, w, h);
-      const Bitmap image = Encode::Resample(p.Pixels, w, h);
       // Black behind the picture (SGR 40, ED 2), then the image at the top-left (CUP).
-      std::string out = "\x1b[0;40m\x1b[2J\x1b[H";
-      if (m == Mode::Sixel) return out + Encode::Sixel(image);
-      return Encode::KittyDelete(KittyImage) + out +
-             Encode::KittyShow(EncodePng(image), KittyImage);
+      return "\x1b[0;40m\x1b[2J\x1b[H" + Encode::Sixel(Encode::Resample(p.Pixels, w, h));
+    }
+    case Mode::Kitty: {
+      // The framebuffer itself, which the terminal scales to the cells it is to fill.
+      const CellSize cells = KittyCells(g);
+      return Encode::KittyDelete(KittyImage) + "\x1b[0;40m\x1b[2J\x1b[H" +
+             Encode::KittyShow(EncodePng(p.Pixels), KittyImage, cells.Columns, cells.Rows);
     }
   }
   return {};

@@ -6,8 +6,10 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -89,6 +91,7 @@ TEST(Sixel, DecodesBackToTheSameImage) {
     bool transparent = false;
     EXPECT_TRUE(Bitmap(DecodeSixel(sixel, registers, transparent)) == *b);
     EXPECT_EQ(registers, 1);
+    EXPECT_EQ(std::count(sixel.begin(), sixel.end(), '#'), 2);  // defined, then selected once
     EXPECT_TRUE(transparent);
     // No empty sixels at the end of a band.
     EXPECT_EQ(sixel.find("?-"), std::string::npos);
@@ -96,7 +99,7 @@ TEST(Sixel, DecodesBackToTheSameImage) {
   }
   EXPECT_NE(Encode::Sixel(chart).find('!'), std::string::npos);  // long runs are coded
   // An empty image is the header and the bands' separators only.
-  EXPECT_EQ(Encode::Sixel(Bitmap(10, 12)), "\x1bP0;1;0q\"1;1;10;12#0;2;100;100;100-\x1b\\");
+  EXPECT_EQ(Encode::Sixel(Bitmap(10, 12)), "\x1bP0;1;0q\"1;1;10;12#0;2;100;100;100#0-\x1b\\");
 }
 
 std::string FromBase64(const std::string& s) {
@@ -194,31 +197,6 @@ TEST(Png, SavedOneBitWhiteOnBlackAndReadBack) {
   EXPECT_EQ(back.Height, 200);
   EXPECT_TRUE(back == Screen().Pixels);
   EXPECT_FALSE(SavePng(Screen().Pixels, "/nonexistent-folder/picture-001.png"));
-}
-
-TEST(Kitty, FrameShowsThePictureAt4To3InTheTerminalsPixels) {
-  Kit::Reset();
-  DrawLine(0, 0, 639, 0);
-  struct Case {
-    int PixelWidth, PixelHeight, Width, Height;
-  };
-  // 25 rows: one row is kept free below the image.
-  for (const Case c :
-       {Case{1000, 1000, 640, 480}, Case{400, 500, 400, 300}, Case{2000, 250, 320, 240}}) {
-    const std::string frame =
-        Present::FrameBytes(Present::Mode::Kitty, Screen(), {80, 25, c.PixelWidth, c.PixelHeight});
-    std::string png;
-    for (size_t at = frame.find("\x1b_Ga=T"); at != std::string::npos;
-         at = frame.find("\x1b_G", at + 1)) {
-      const size_t semi = frame.find(';', at), end = frame.find("\x1b\\", at);
-      png += FromBase64(frame.substr(semi + 1, end - semi - 1));
-    }
-    int depth, colourType;
-    const Bitmap image = ReadPng(png, depth, colourType);
-    EXPECT_EQ(image.Width, c.Width);
-    EXPECT_EQ(image.Height, c.Height);
-    for (int x = 0; x < image.Width; ++x) ASSERT_TRUE(image.Get(x, 0)) << x;  // ORed, kept
-  }
 }
 
 TEST(Braille, DotsOfEachPositionAndOnePixelLinesSurvive) {
@@ -356,51 +334,94 @@ TEST(Presenter, SettingsOfTheVariable) {
   EXPECT_EQ(Present::ParseSetting("braille"), std::nullopt);
 }
 
-TEST(Presenter, PixelFramesUseTheAlternateScreenAndNeverScroll) {
+// The PNG inside a kitty frame, and the control keys of its first chunk.
+std::string KittyPng(const std::string& frame, std::string& control) {
+  const size_t at = frame.find("\x1b_Ga=T");
+  if (at == std::string::npos) return {};
+  control = frame.substr(at + 3, frame.find(';', at) - at - 3);
+  std::string png;
+  for (size_t k = at; k != std::string::npos; k = frame.find("\x1b_G", k + 1)) {
+    const size_t semi = frame.find(';', k), end = frame.find("\x1b\\", k);
+    png += FromBase64(frame.substr(semi + 1, end - semi - 1));
+  }
+  return png;
+}
+
+int ControlValue(const std::string& control, const std::string& key) {
+  const size_t at = ("," + control).find("," + key + "=");
+  return at == std::string::npos ? -1 : std::atoi(control.c_str() + at + key.size() + 1);
+}
+
+// The pixel presenters over the windows that students have: xterm with its default font (6 x 13
+// cells, an inner border of 2 pixels each side in its reported size) and with the 9x18 font,
+// kitty (no border in its report), and the 8 x 16 cells assumed when nothing is known; from
+// 80 x 24 to 200 x 60, and a few small ones. The sixel image is the largest 4:3 frame that
+// keeps the last row free and clear of the bottom 12 pixels (xterm scrolls a sixel image whose
+// last band ends nearer), nearest neighbour where it grows; kitty gets the framebuffer itself
+// and the cells to fill.
+TEST(Presenter, PixelFramesFillTheWindowAndNeverScroll) {
   Kit::Reset();
+  Samples::ApproximationPlot();
   DrawLine(0, 199, 639, 199);
-  // The terminal's text area in cells, and the pixels that it reports: xterm adds its inner
-  // border (2 pixels on each side). xterm scrolls a sixel image one row up when its last band
-  // of 6 rows ends less than 12 pixels above the bottom, even though it fits.
+  DrawLine(639, 0, 639, 199);
+  const Bitmap& source = Screen().Pixels;
   struct Case {
+    const char* Terminal;
     int Columns, Rows, CellWidth, CellHeight, Border;
   };
-  for (const Case c : {Case{80, 24, 8, 16, 0}, Case{80, 24, 7, 14, 4}, Case{80, 24, 8, 16, 4},
-                       Case{80, 10, 11, 22, 4}, Case{80, 25, 11, 22, 4}, Case{50, 50, 7, 14, 4},
-                       Case{80, 24, 6, 10, 0}}) {
-    const std::string name = std::to_string(c.Columns) + "x" + std::to_string(c.Rows) +
-                             " cells of " + std::to_string(c.CellWidth) + "x" +
-                             std::to_string(c.CellHeight) + ", border " + std::to_string(c.Border);
+  const Case cases[] = {{"xterm", 80, 24, 6, 13, 4},       {"xterm", 160, 50, 6, 13, 4},
+                        {"xterm", 200, 60, 6, 13, 4},      {"xterm 9x18", 80, 24, 9, 18, 4},
+                        {"xterm 9x18", 80, 25, 9, 18, 4},  {"xterm 9x18", 120, 40, 9, 18, 4},
+                        {"xterm 9x18", 200, 60, 9, 18, 4}, {"kitty", 80, 24, 10, 21, 0},
+                        {"kitty", 120, 36, 10, 21, 0},     {"kitty", 200, 60, 10, 21, 0},
+                        {"unknown", 80, 24, 8, 16, 0},     {"small", 80, 10, 11, 22, 4},
+                        {"narrow", 50, 50, 7, 14, 4},      {"tiny cells", 80, 24, 6, 10, 0}};
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.Terminal) + " " + std::to_string(c.Columns) + "x" +
+                             std::to_string(c.Rows) + " of " + std::to_string(c.CellWidth) + "x" +
+                             std::to_string(c.CellHeight);
     const int textWidth = c.Columns * c.CellWidth, textHeight = c.Rows * c.CellHeight;
     const Present::Geometry g{c.Columns, c.Rows, textWidth + c.Border, textHeight + c.Border};
+
     const std::string frame = Present::FrameBytes(Present::Mode::Sixel, Screen(), g);
     int registers = 0;
     bool transparent = false;
     const Bitmap image = DecodeSixel(frame.substr(frame.find("\x1bP")), registers, transparent);
     const int bands = (image.Height + 5) / 6 * 6;
+    const int limit = std::min(textHeight - c.CellHeight, textHeight - 12);
     EXPECT_EQ(image.Width, image.Height * 4 / 3) << name;
     EXPECT_LE(image.Width, textWidth) << name;
-    EXPECT_LE(bands, textHeight - c.CellHeight) << name;  // the last row stays free
-    EXPECT_LE(bands, textHeight - 12) << name;            // xterm does not scroll
-    // As large as that allows: 640 x 480, the full width, or one band short of the limit.
-    EXPECT_TRUE(image.Height == 480 || image.Width + 4 > textWidth ||
-                bands + 6 > std::min(textHeight - c.CellHeight, textHeight - 12))
+    EXPECT_LE(bands, limit) << name;  // the last row stays free, and xterm does not scroll
+    // As large as that allows: the next size (6 rows, 8 columns more) would not fit.
+    EXPECT_TRUE(image.Width + 8 > textWidth || bands + 6 > limit)
         << name << ": " << image.Width << "x" << image.Height;
-    for (int x = 0; x < image.Width; ++x) ASSERT_TRUE(image.Get(x, image.Height - 1)) << name;
-    // The kitty image keeps the free row too, in whole cells.
-    const std::string kitty = Present::FrameBytes(Present::Mode::Kitty, Screen(), g);
-    const size_t at = kitty.find("\x1b_Ga=T");
-    ASSERT_NE(at, std::string::npos);
-    EXPECT_NE(kitty.find("m=0", at), std::string::npos);
-    std::string png;
-    for (size_t k = at; k != std::string::npos; k = kitty.find("\x1b_G", k + 1)) {
-      const size_t semi = kitty.find(';', k), end = kitty.find("\x1b\\", k);
-      png += FromBase64(kitty.substr(semi + 1, end - semi - 1));
+    if (image.Width >= 640 && image.Height >= 200) {
+      // Nearest neighbour: every pixel is the source pixel it falls on.
+      for (int y = 0; y < image.Height; ++y)
+        for (int x = 0; x < image.Width; ++x)
+          ASSERT_EQ(image.Get(x, y), source.Get(x * 640 / image.Width, y * 200 / image.Height))
+              << name << " at " << x << "," << y;
+    } else {
+      // Shrunk: one-pixel lines are kept.
+      for (int x = 0; x < image.Width; ++x) ASSERT_TRUE(image.Get(x, image.Height - 1)) << name;
+      for (int y = 0; y < image.Height; ++y) ASSERT_TRUE(image.Get(image.Width - 1, y)) << name;
     }
+
+    std::string control;
+    const std::string png =
+        KittyPng(Present::FrameBytes(Present::Mode::Kitty, Screen(), g), control);
     int depth, colourType;
-    const Bitmap shown = ReadPng(png, depth, colourType);
-    EXPECT_LE(shown.Height, textHeight - c.CellHeight) << name;
-    EXPECT_LE(shown.Width, textWidth) << name;
+    EXPECT_TRUE(ReadPng(png, depth, colourType) == source) << name;  // the framebuffer itself
+    const int across = ControlValue(control, "c"), down = ControlValue(control, "r");
+    EXPECT_GE(across, 1) << name;
+    EXPECT_LE(across, c.Columns) << name;
+    EXPECT_GE(down, 1) << name;
+    EXPECT_LE(down, c.Rows - 1) << name;
+    // 4:3 within half a cell, and one row more would not fit.
+    EXPECT_LE(std::abs(across * c.CellWidth * 3 - down * c.CellHeight * 4), 3 * c.CellWidth / 2 + 3)
+        << name << ": " << across << "x" << down;
+    EXPECT_TRUE(down + 1 > c.Rows - 1 || (down + 1) * c.CellHeight * 4 > 3 * textWidth)
+        << name << ": " << across << "x" << down;
   }
   EXPECT_EQ(Present::EnterBytes(Present::Mode::Sixel).find("\x1b[?1049h"), 0u);
   EXPECT_NE(Present::LeaveBytes(Present::Mode::Text).find("\x1b[?1049l"), std::string::npos);
