@@ -76,20 +76,23 @@ void DrawAxis(int xDensity, int yDensity, int left, int top, int right, int bott
         [&](double v, const std::string& text) {
           const int x = ToPixel(xPixel(v));
           Raster::Line(b, x, box.Y2, x, box.Y2 + TickLength, 0xFF, win);
+          Screen().Ticks.push_back({x, box.Y2 + 1, x, box.Y2 + TickLength});
           const int width = static_cast<int>(text.size()) * LabelWidth;
           const int labelLeft = std::clamp(x - width / 2, win.X1, win.X2 - width + 1);
           if (labelLeft <= lastRight + LabelWidth) return;
-          DrawTextAt(labelLeft, box.Y2 + TickLength + 2, 1, text, win);
+          DrawTextAt(labelLeft, box.Y2 + TickLength + 2, 1, text, win, TextRole::XLabel);
           lastRight = labelLeft + width - 1;
         });
   int lastTop = 1000;
   Ticks(ylo, yhi, yDensity, [&](double v, const std::string& text) {
     const int y = ToPixel(yPixel(v));
     Raster::Line(b, box.X1 - TickLength, y, box.X1, y, 0xFF, win);
+    Screen().Ticks.push_back({box.X1 - TickLength, y, box.X1 - 1, y});
     const int width = static_cast<int>(text.size()) * LabelWidth;
     const int labelTop = std::clamp(y - LabelHeight / 2, win.Y1, win.Y2 - LabelHeight + 1);
     if (labelTop + LabelHeight + 1 > lastTop) return;
-    DrawTextAt(std::max(win.X1, box.X1 - TickLength - 2 - width), labelTop, 1, text, win);
+    DrawTextAt(std::max(win.X1, box.X1 - TickLength - 2 - width), labelTop, 1, text, win,
+               TextRole::YLabel);
     lastTop = labelTop;
   });
 

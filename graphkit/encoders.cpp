@@ -4,8 +4,6 @@
 #include <cstring>
 #include <vector>
 
-#include "runtime/cp866.h"
-
 namespace GraphKit::Encode {
 
 namespace {
@@ -34,6 +32,7 @@ Bitmap Resample(const Bitmap& src, int width, int height) {
   const uint8_t* in = src.Pixels.data();
   uint8_t* dst = out.Pixels.data();
   const size_t rowBytes = static_cast<size_t>(width);
+  const bool growing = width >= src.Width;  // one source column for each target column
   for (int y = 0; y < height; ++y, dst += rowBytes) {
     // Growing repeats a source row: the target row is a copy of the one above.
     if (y > 0 && rows[y].From == rows[y - 1].From && rows[y].To == rows[y - 1].To) {
@@ -42,6 +41,10 @@ Bitmap Resample(const Bitmap& src, int width, int height) {
     }
     for (int sy = rows[y].From; sy < rows[y].To; ++sy) {
       const uint8_t* line = in + static_cast<size_t>(sy) * src.Width;
+      if (growing) {
+        for (int x = 0; x < width; ++x) dst[x] |= line[columns[x].From];
+        continue;
+      }
       for (int x = 0; x < width; ++x) {
         uint8_t on = 0;
         for (int sx = columns[x].From; sx < columns[x].To; ++sx) on |= line[sx];
@@ -138,102 +141,9 @@ std::string KittyDelete(int id) {
   return "\x1b_Ga=d,d=I,i=" + std::to_string(id) + ",q=2\x1b\\";
 }
 
-void BrailleSize(int termCols, int termRows, int& cols, int& rows) {
-  rows = std::max(1, std::min(termRows, termCols * 3 / 8));
-  cols = std::max(1, std::min(termCols, (rows * 8 + 1) / 3));
-}
-
 void PixelSize(int areaWidth, int areaHeight, int& width, int& height) {
   height = std::max(3, std::min(areaHeight, areaWidth * 3 / 4));
   width = height * 4 / 3;
-}
-
-std::string Braille(const Picture& p, int cols, int rows,
-                    const std::array<std::string, 256>* glyphs) {
-  // Pixels under text are left out; then each dot ORs its share of the screen.
-  Bitmap lines = p.Pixels;
-  auto blank = [&](int x0, int y0, int w, int h) {
-    for (int y = y0; y < y0 + h; ++y)
-      for (int x = x0; x < x0 + w; ++x) lines.Set(x, y, false);
-  };
-  for (const TextRun& run : p.Runs)
-    for (size_t i = 0; i < run.Text.size(); ++i)
-      if (run.Text[i] != ' ')
-        blank(run.X + static_cast<int>(i) * run.CellWidth, run.Y, run.CellWidth, run.CellHeight);
-  for (int r = 0; r < 25; ++r)
-    for (int c = 0; c < 80; ++c)
-      if (p.Cells[r][c] != 0 && p.Cells[r][c] != ' ') blank(c * 8, r * 8, 8, 8);
-  const int across = glyphs ? 1 : 2, down = glyphs ? 2 : 4;  // dots a cell
-  const Bitmap dots = Resample(lines, cols * across, rows * down);
-
-  // Characters at their cells, one a cell from where the piece of text starts (moved left
-  // when it would run off the picture); the blanks between its words hide the dots there.
-  std::vector<uint8_t> chars(static_cast<size_t>(cols) * rows, 0);
-  auto place = [&](int px, int py, std::string_view text) {
-    const size_t from = text.find_first_not_of(' ');
-    if (from == std::string_view::npos) return;
-    text = text.substr(from, text.find_last_not_of(' ') - from + 1);
-    const int row = py * rows / p.Pixels.Height;
-    if (row < 0 || row >= rows) return;
-    const int len = static_cast<int>(std::min<size_t>(text.size(), cols));
-    const int col0 = std::clamp(px * cols / p.Pixels.Width + static_cast<int>(from), 0, cols - len);
-    for (int i = 0; i < len; ++i)
-      chars[static_cast<size_t>(row) * cols + col0 + i] = static_cast<uint8_t>(text[i]);
-  };
-  for (const TextRun& run : p.Runs) place(run.X, run.Y + run.CellHeight / 2, run.Text);
-  for (int r = 0; r < 25; ++r) {
-    for (int c = 0; c < 80;) {
-      if (p.Cells[r][c] == 0) {
-        ++c;
-        continue;
-      }
-      std::string piece;
-      const int start = c;
-      while (c < 80 && p.Cells[r][c] != 0) piece += static_cast<char>(p.Cells[r][c++]);
-      place(start * 8, r * 8 + 4, piece);
-    }
-  }
-
-  static constexpr uint8_t DotBit[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
-  std::string out;
-  for (int row = 0; row < rows; ++row) {
-    out += "\x1b[" + std::to_string(row + 1) + ";1H";  // CUP
-    std::string line;
-    size_t keep = 0;  // the line without trailing blanks
-    for (int col = 0; col < cols; ++col) {
-      if (row == rows - 1 && col == cols - 1) break;  // never the bottom-right cell
-      const uint8_t c = chars[static_cast<size_t>(row) * cols + col];
-      if (c != 0) {
-        line += glyphs ? (*glyphs)[c]
-                       : Cp866::ToUtf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
-        keep = line.size();
-        continue;
-      }
-      if (glyphs) {
-        static constexpr uint8_t Half[4] = {' ', 223, 220, 219};  // CP866 blank, upper, lower, full
-        const int lit = dots.Get(col, row * 2) + 2 * dots.Get(col, row * 2 + 1);
-        line += (*glyphs)[Half[lit]];
-        if (lit != 0) keep = line.size();
-        continue;
-      }
-      unsigned bits = 0;
-      for (int dy = 0; dy < 4; ++dy)
-        for (int dx = 0; dx < 2; ++dx)
-          if (dots.Get(col * 2 + dx, row * 4 + dy)) bits |= DotBit[dy][dx];
-      if (bits == 0) {
-        line += ' ';
-        continue;
-      }
-      const char32_t u = 0x2800 + bits;  // three bytes of UTF-8
-      line += static_cast<char>(0xE0 | (u >> 12));
-      line += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-      line += static_cast<char>(0x80 | (u & 0x3F));
-      keep = line.size();
-    }
-    line.resize(keep);
-    out += line;
-  }
-  return out;
 }
 
 }  // namespace GraphKit::Encode

@@ -127,13 +127,17 @@ Raster::Rect MappedBox(Real x1, Real y1, Real x2, Real y2) {
   return {std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)};
 }
 
-// Drops the recorded text that an area no longer shows.
+// Drops the recorded text, symbols and ticks that an area no longer shows.
 void ForgetTextIn(const Raster::Rect& area) {
   Picture& screen = Screen();
   std::erase_if(screen.Runs, [&](const TextRun& run) {
     return area.Contains(run.X, run.Y) &&
            area.Contains(run.X + run.CellWidth * static_cast<int>(run.Text.size()) - 1,
                          run.Y + run.CellHeight - 1);
+  });
+  std::erase_if(screen.Symbols, [&](const SymbolMark& m) { return area.Contains(m.X, m.Y); });
+  std::erase_if(screen.Ticks, [&](const TickMark& t) {
+    return area.Contains(t.X1, t.Y1) && area.Contains(t.X2, t.Y2);
   });
   for (int row = 0; row < 25; ++row)
     for (int col = 0; col < 80; ++col)
@@ -188,7 +192,7 @@ void DrawBorder() {
   Raster::Fill(b, inside, Raster::WholeScreen, false);
   const int width = static_cast<int>(header.size()) * 8;
   const int x = std::max(inside.X1, (r.X1 + r.X2 + 1 - width) / 2);
-  DrawTextAt(x, r.Y1 + 1, 2, header, inside);
+  DrawTextAt(x, r.Y1 + 1, 2, header, inside, TextRole::Header);
 }
 
 void SetHeaderOn() {

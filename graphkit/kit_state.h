@@ -102,6 +102,7 @@ std::string ErrorReport(int error, int procedure);
 void WriteAtCursor(std::string_view cp866);
 
 // Text at a pixel position with the escape-symbol sequence; recorded for the text presenter.
-void DrawTextAt(int x, int y, int scale, std::string_view text, const Raster::Rect& clip);
+void DrawTextAt(int x, int y, int scale, std::string_view text, const Raster::Rect& clip,
+                TextRole role = TextRole::Text);
 
 }  // namespace GraphKit::Kit

@@ -5,6 +5,7 @@
 
 #include "graphkit/encoders.h"
 #include "graphkit/png_image.h"
+#include "graphkit/text_picture.h"
 
 namespace GraphKit::Present {
 

@@ -7,17 +7,18 @@
 namespace GraphKit {
 namespace Kit {
 
-void DrawTextAt(int x, int y, int scale, std::string_view text, const Raster::Rect& clip) {
+void DrawTextAt(int x, int y, int scale, std::string_view text, const Raster::Rect& clip,
+                TextRole role) {
   scale = std::max(1, scale);
   const Raster::Font font = scale == 1 ? Raster::Font::Small4x6 : Raster::Font::Large8x8;
   const int enlarge = std::max(1, scale - 1);
   const int cellWidth = Raster::FontWidth(font) * enlarge;
   const int cellHeight = Raster::FontHeight(font) * enlarge;
   Picture& screen = Screen();
-  TextRun run{x, y, cellWidth, cellHeight, {}};
+  TextRun run{x, y, cellWidth, cellHeight, {}, role};
   auto endRun = [&] {
     if (!run.Text.empty()) screen.Runs.push_back(run);
-    run = TextRun{x, y, cellWidth, cellHeight, {}};
+    run = TextRun{x, y, cellWidth, cellHeight, {}, role};
   };
   for (size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<uint8_t>(text[i]);
@@ -32,8 +33,10 @@ void DrawTextAt(int x, int y, int scale, std::string_view text, const Raster::Re
       }
       endRun();
       const int width = std::max(cellWidth, Raster::SymbolWidth(symbolScale) + 2);
-      Raster::Symbol(screen.Pixels, x + width / 2, y + (cellHeight - 1) / 2, code, symbolScale,
-                     clip);
+      const int centreX = x + width / 2, centreY = y + (cellHeight - 1) / 2;
+      Raster::Symbol(screen.Pixels, centreX, centreY, code, symbolScale, clip);
+      if (clip.Contains(centreX, centreY))
+        screen.Symbols.push_back({centreX, centreY, code, symbolScale, true, x, x + width, y});
       x += width;
       run.X = x;
       continue;

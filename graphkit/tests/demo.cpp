@@ -1,7 +1,7 @@
-// The kit's demonstration: the bar chart and the approximation plot of the practicum and the
-// two pictures of work 5, on sample data, through the real console and presenters. Each
-// picture waits for Enter. Run with PROBLAB_GRAPHICS and PROBLAB_PICTURES to see and keep
-// them; an argument (bar, plot, work5) shows only that one.
+// The kit's demonstration: the bar chart and the approximation plot of the practicum, the
+// two pictures of work 5 and the scatter plot of work 6, on sample data, through the real console
+// and presenters. Each picture waits for Enter. Run with PROBLAB_GRAPHICS and PROBLAB_PICTURES to
+// see and keep them; an argument (bar, plot, work5, scatter) shows only that one.
 #include <string>
 
 #include "console/console.h"
@@ -45,6 +45,13 @@ int main(int argc, char** argv) {
     WaitForEnter();
     LeaveGraphic();
     Console::WriteLn("Back from the pictures of work 5.");
+  }
+  if (only.empty() || only == "scatter") {
+    InitGraphic();
+    Samples::ScatterPlot(200);
+    WaitForEnter();
+    LeaveGraphic();
+    Console::WriteLn("Back from the scatter plot of work 6.");
   }
   Console::WriteLn("Done.");
   return 0;

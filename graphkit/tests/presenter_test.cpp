@@ -19,6 +19,7 @@
 #include "graphkit/kit_state.h"
 #include "graphkit/png_image.h"
 #include "graphkit/tests/sample_pictures.h"
+#include "graphkit/text_picture.h"
 
 namespace GraphKit {
 namespace {
@@ -224,10 +225,10 @@ TEST(Braille, DotsOfEachPositionAndOnePixelLinesSurvive) {
   EXPECT_EQ(line.find(' '), std::string::npos);
 }
 
-TEST(Braille, TextIsWrittenAsCharactersAtItsCells) {
+TEST(Braille, TextIsWrittenAsCharactersNearItsCells) {
   Kit::Reset();
   DrawLine(0, 100, 639, 100);
-  DrawText(320, 96, 1, "AB C");  // over the line
+  DrawText(320, 96, 1, "AB C");  // over the line: moved off it
   DrawText(630, 0, 1, "EDGE");   // would run off the right: moved left
   GotoXY(1, 25);
   Kit::WriteAtCursor(
@@ -239,11 +240,11 @@ TEST(Braille, TextIsWrittenAsCharactersAtItsCells) {
     const size_t at = out.find(cup) + cup.size();
     return out.substr(at, out.find("\x1b[", at) - at);
   };
-  const std::string middle = row(13);  // y 96..101, centre 99: row 99 * 25 / 200 = 12
-  const size_t a = middle.find("AB C");
-  ASSERT_NE(a, std::string::npos);
-  // Cells before it are braille (3 bytes each): column 320 * 64 / 640 = 32.
-  EXPECT_EQ(a, 32u * 3);
+  // The line (y 100: row 100 * 25 / 200 = 12) keeps a dot in every cell, also where the text
+  // was; the text goes to the row below, from column 320 * 64 / 640 = 32.
+  EXPECT_EQ(row(13).size(), 64u * 3);
+  EXPECT_EQ(row(13).find(' '), std::string::npos);
+  EXPECT_EQ(row(14), std::string(32, ' ') + "AB C");
   EXPECT_EQ(row(1).substr(row(1).size() - 4), "EDGE");
   EXPECT_EQ(row(25).rfind("Лok", 0), 0u);
 }

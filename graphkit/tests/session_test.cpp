@@ -112,8 +112,8 @@ TEST(Demo, SavesEachNewPictureBeforeItsWaitWithNothingDrawnOffATerminal) {
   const fs::path dir = TempDir("graphkit-demo");
   std::string output;
   // Keys other than Enter make the same picture wait again: it is not saved twice.
-  ASSERT_EQ(RunDemo("", "x\\ry\\r\\r\\r", dir, output), 0) << output;
-  EXPECT_NE(output.find("Back from the pictures of work 5."), std::string::npos) << output;
+  ASSERT_EQ(RunDemo("", "x\\ry\\r\\r\\r\\r", dir, output), 0) << output;
+  EXPECT_NE(output.find("Back from the scatter plot of work 6."), std::string::npos) << output;
   EXPECT_EQ(output.find("\x1b"), std::string::npos);  // standard output is no terminal
   const Samples::Binned sample = Samples::SampleOfWork5(50);
   const std::function<void()> pictures[] = {
@@ -124,6 +124,7 @@ TEST(Demo, SavesEachNewPictureBeforeItsWaitWithNothingDrawnOffATerminal) {
         Samples::DistributionFunction(sample);
         Samples::HistogramOfWork5(sample);
       },
+      [] { Samples::ScatterPlot(200); },
   };
   int n = 0;
   for (const auto& draw : pictures) {
@@ -136,7 +137,7 @@ TEST(Demo, SavesEachNewPictureBeforeItsWaitWithNothingDrawnOffATerminal) {
     EXPECT_EQ(depth, 1) << name;
     EXPECT_TRUE(saved == Screen().Pixels) << name;
   }
-  EXPECT_FALSE(fs::exists(dir / "picture-005.png"));
+  EXPECT_FALSE(fs::exists(dir / "picture-006.png"));
   fs::remove_all(dir);
 }
 
