@@ -12,7 +12,8 @@ using Table = std::array<std::string, 256>;
 
 // UTF-8, whatever the locale: the screen log.
 const Table& Utf8();
-// The locale's codeset (through iconv for a legacy codeset; '?' for what it lacks).
+// The locale's codeset (through iconv for a legacy codeset; what it lacks by a stand-in of
+// the nearest look, '?' where none is near).
 const Table& Locale();
 // Any codeset iconv knows.
 Table ForCodeset(const std::string& codeset);
