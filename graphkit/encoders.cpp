@@ -33,6 +33,9 @@ Bitmap Resample(const Bitmap& src, int width, int height) {
   uint8_t* dst = out.Pixels.data();
   const size_t rowBytes = static_cast<size_t>(width);
   const bool growing = width >= src.Width;  // one source column for each target column
+  std::vector<int> owner(growing ? 0 : static_cast<size_t>(src.Width));
+  for (int x = 0; x < width && !growing; ++x)
+    for (int sx = columns[x].From; sx < columns[x].To; ++sx) owner[sx] = x;
   for (int y = 0; y < height; ++y, dst += rowBytes) {
     // Growing repeats a source row: the target row is a copy of the one above.
     if (y > 0 && rows[y].From == rows[y - 1].From && rows[y].To == rows[y - 1].To) {
@@ -41,15 +44,10 @@ Bitmap Resample(const Bitmap& src, int width, int height) {
     }
     for (int sy = rows[y].From; sy < rows[y].To; ++sy) {
       const uint8_t* line = in + static_cast<size_t>(sy) * src.Width;
-      if (growing) {
+      if (growing)
         for (int x = 0; x < width; ++x) dst[x] |= line[columns[x].From];
-        continue;
-      }
-      for (int x = 0; x < width; ++x) {
-        uint8_t on = 0;
-        for (int sx = columns[x].From; sx < columns[x].To; ++sx) on |= line[sx];
-        dst[x] |= on;
-      }
+      else  // the spans share out the source columns: each goes to one target column
+        for (int sx = 0; sx < src.Width; ++sx) dst[owner[sx]] |= line[sx];
     }
   }
   return out;
