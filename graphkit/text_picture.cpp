@@ -111,22 +111,19 @@ Bitmap MarkLines(const Bitmap& b, const Mapping& m, Grid& g) {
     g.Solid[g.At(m.Row(y), m.Col(x))] = 1;
     line.Set(x, y, true);
   };
-  for (int y = 0; y < b.Height; ++y)
-    for (int x = 0; x < b.Width;) {
-      int end = x;
-      while (end < b.Width && b.Get(end, y)) ++end;
-      if (end - x >= LineLength)
-        for (int k = x; k < end; ++k) mark(k, y);
-      x = std::max(end, x + 1);
-    }
-  for (int x = 0; x < b.Width; ++x)
-    for (int y = 0; y < b.Height;) {
-      int end = y;
-      while (end < b.Height && b.Get(x, end)) ++end;
-      if (end - y >= LineLength)
-        for (int k = y; k < end; ++k) mark(x, k);
-      y = std::max(end, y + 1);
-    }
+  // Along each row (across) and each column (down): the runs of lit pixels long enough.
+  for (const bool across : {true, false}) {
+    const int lines = across ? b.Height : b.Width, length = across ? b.Width : b.Height;
+    auto at = [&](int i, int k) { return across ? std::pair(k, i) : std::pair(i, k); };
+    for (int i = 0; i < lines; ++i)
+      for (int k = 0; k < length;) {
+        int end = k;
+        while (end < length && b.Get(at(i, end).first, at(i, end).second)) ++end;
+        if (end - k >= LineLength)
+          for (int j = k; j < end; ++j) mark(at(i, j).first, at(i, j).second);
+        k = std::max(end, k + 1);
+      }
+  }
   return line;
 }
 

@@ -24,8 +24,11 @@ TEST(Glyphs, LegacyCodesetOutput) {
 // pictures of control codes, the Ukrainian letters, the number sign. Nothing is left as "?".
 TEST(Glyphs, StandInsForWhatKoi8RLacks) {
   const Glyphs::Table koi8 = Glyphs::ForCodeset("KOI8-R");
-  for (int c = 1; c < 256; ++c)
-    if (c != '?') EXPECT_NE(koi8[c], "?") << c;
+  for (int c = 1; c < 256; ++c) {
+    if (c != '?') {
+      EXPECT_NE(koi8[c], "?") << c;
+    }
+  }
   struct Case {
     uint8_t Cp866;
     const char* Koi8;
