@@ -51,6 +51,23 @@ void PictureSize(Mode m, const Geometry& g, int& width, int& height) {
   Encode::PixelSize(cellWidth * columns, areaHeight, width, height);
 }
 
+// The cells that a kitty image fills: whole rows within the frame, and the columns that come
+// nearest to 4:3 with them.
+struct CellSize {
+  int Columns = 0, Rows = 0;
+};
+CellSize KittyCells(const Geometry& g) {
+  const int columns = std::max(1, g.Columns), rows = std::max(1, g.Rows);
+  const int cellWidth = std::max(1, g.PixelWidth / columns);
+  const int cellHeight = std::max(1, g.PixelHeight / rows);
+  int width, height;
+  PictureSize(Mode::Kitty, g, width, height);
+  const int down = std::clamp(height / cellHeight, 1, std::max(1, rows - 1));
+  const int across =
+      std::clamp((down * cellHeight * 4 / 3 + cellWidth / 2) / cellWidth, 1, columns);
+  return {across, down};
+}
+
 }  // namespace
 
 std::optional<Setting> ParseSetting(const char* value) {
@@ -95,19 +112,6 @@ Mode ProbeScripted(const std::vector<Arrival>& arrivals, int timeoutMs) {
     if (ProbeReplyComplete(reply)) break;
   }
   return ModeFromReply(reply);
-}
-
-CellSize KittyCells(const Geometry& g) {
-  const int columns = std::max(1, g.Columns), rows = std::max(1, g.Rows);
-  const int cellWidth = std::max(1, g.PixelWidth / columns);
-  const int cellHeight = std::max(1, g.PixelHeight / rows);
-  int width, height;
-  PictureSize(Mode::Kitty, g, width, height);
-  // Whole rows within the frame, and the columns that come nearest to 4:3 with them.
-  const int down = std::clamp(height / cellHeight, 1, std::max(1, rows - 1));
-  const int across =
-      std::clamp((down * cellHeight * 4 / 3 + cellWidth / 2) / cellWidth, 1, columns);
-  return {across, down};
 }
 
 std::string EnterBytes(Mode m) {

@@ -48,12 +48,6 @@ struct Geometry {
   const std::array<std::string, 256>* Glyphs = nullptr;
 };
 
-// The cells that a kitty image fills: the largest 4:3 frame in whole cells, one row kept free.
-struct CellSize {
-  int Columns = 0, Rows = 0;
-};
-CellSize KittyCells(const Geometry& g);
-
 // Entering the picture (alternate screen, cursor hidden) and leaving it (image deleted,
 // alternate screen left, cursor shown): the leave bytes are also the restore prefix.
 std::string EnterBytes(Mode m);

@@ -1,7 +1,8 @@
 // Sixel encoding of the suite's pictures at 640 x 480 (the bar chart, the histogram of work 5
 // and a scatter of 200 points): this kit's encoder, and Debian's img2sixel on the same
-// one-bit images (a process per picture, from a PNG file), when it is installed. The counter
-// "bytes" is the size of the sixel output.
+// one-bit images (a process per picture, from a PNG file), when it is installed; the scaling
+// of the framebuffer, and whole sixel frames as terminals of three sizes get them. The
+// counter "bytes" is the size of the sixel output.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
