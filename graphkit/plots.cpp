@@ -71,7 +71,8 @@ void DrawPolygon(const PlotArray& points, int first, int count, int symbolCode, 
     const double x = MapX(points[i].X, area), y = MapY(points[i].Y, area);
     if (symbolCode >= 0 && i > first) Raster::Line(b, prevX, prevY, x, y, Kit::Kit().Pattern, area);
     Raster::Symbol(b, ToPixel(x), ToPixel(y), std::abs(symbolCode), symbolScale, WindowRect());
-    if (symbolCode != 0 && WindowRect().Contains(ToPixel(x), ToPixel(y)))
+    if (std::abs(symbolCode) >= 1 && std::abs(symbolCode) <= 9 &&  // a symbol the raster draws
+        WindowRect().Contains(ToPixel(x), ToPixel(y)))
       Screen().Symbols.push_back({ToPixel(x), ToPixel(y), std::abs(symbolCode), symbolScale});
     prevX = x;
     prevY = y;

@@ -35,7 +35,7 @@ void DrawTextAt(int x, int y, int scale, std::string_view text, const Raster::Re
       const int width = std::max(cellWidth, Raster::SymbolWidth(symbolScale) + 2);
       const int centreX = x + width / 2, centreY = y + (cellHeight - 1) / 2;
       Raster::Symbol(screen.Pixels, centreX, centreY, code, symbolScale, clip);
-      if (clip.Contains(centreX, centreY))
+      if (code != 0 && clip.Contains(centreX, centreY))  // code 0 draws nothing
         screen.Symbols.push_back({centreX, centreY, code, symbolScale, true, x, x + width, y});
       x += width;
       run.X = x;
