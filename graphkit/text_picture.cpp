@@ -61,14 +61,9 @@ void Bridge(const Bitmap& picture, Bitmap& lines, int x0, int y0, int x1, int y1
       for (int y = y0; y <= y1; ++y) lines.Set(x, y, true);
 }
 
-// The cells that long horizontal and vertical lines pass through, and the pixels of those
-// lines.
-Bitmap MarkLines(const Bitmap& b, const Mapping& m, Grid& g) {
+// The pixels of the long horizontal and vertical lines.
+Bitmap LongLines(const Bitmap& b) {
   Bitmap line(b.Width, b.Height);
-  auto mark = [&](int x, int y) {
-    g.Solid[g.At(m.Row(y), m.Col(x))] = 1;
-    line.Set(x, y, true);
-  };
   // Along each row (across) and each column (down): the runs of lit pixels long enough.
   for (const bool across : {true, false}) {
     const int lines = across ? b.Height : b.Width, length = across ? b.Width : b.Height;
@@ -78,7 +73,7 @@ Bitmap MarkLines(const Bitmap& b, const Mapping& m, Grid& g) {
         int end = k;
         while (end < length && b.Get(at(i, end).first, at(i, end).second)) ++end;
         if (end - k >= LineLength)
-          for (int j = k; j < end; ++j) mark(at(i, j).first, at(i, j).second);
+          for (int j = k; j < end; ++j) line.Set(at(i, j).first, at(i, j).second, true);
         k = std::max(end, k + 1);
       }
   }
@@ -119,30 +114,39 @@ std::string Braille(const Picture& p, int cols, int rows,
       if (c > start) Bridge(p.Pixels, lines, start * 8, r * 8, c * 8 - 1, r * 8 + 7);
       c = std::max(c, start + 1);
     }
-  for (const TickMark& t : p.Ticks)  // not part of the frame's lines
-    Blank(lines, std::min(t.X1, t.X2), std::min(t.Y1, t.Y2), std::max(t.X1, t.X2),
-          std::max(t.Y1, t.Y2));
+  // The ticks apart: they are no part of the frame's lines.
+  Bitmap ticks(lines.Width, lines.Height);
+  for (const TickMark& t : p.Ticks)
+    for (int y = std::min(t.Y1, t.Y2); y <= std::max(t.Y1, t.Y2); ++y)
+      for (int x = std::min(t.X1, t.X2); x <= std::max(t.X1, t.X2); ++x) {
+        ticks.Set(x, y, lines.Get(x, y));
+        lines.Set(x, y, false);
+      }
   // The lines are found before the symbols are taken out, and stay: a point on the frame
   // would cut it.
-  const Bitmap frame = MarkLines(lines, m, g);
+  const Bitmap frame = LongLines(lines);
   for (const SymbolMark& s : p.Symbols) {
     const int half = 2 * std::max(1, s.Scale), halfHeight = std::max(1, s.Scale);
     Blank(lines, s.X - half, s.Y - halfHeight, s.X + half, s.Y + halfHeight);
   }
   for (size_t i = 0; i < lines.Pixels.size(); ++i) lines.Pixels[i] |= frame.Pixels[i];
-  g.Solid[g.At(rows - 1, cols - 1)] = 1;  // the bottom-right cell is never written
-  // A tick stays where it meets the frame; beside it, it would be a stray dot by its label.
-  for (const TickMark& t : p.Ticks)
-    for (int y = std::min(t.Y1, t.Y2); y <= std::max(t.Y1, t.Y2); ++y)
-      for (int x = std::min(t.X1, t.X2); x <= std::max(t.X1, t.X2); ++x)
-        lines.Set(x, y, p.Pixels.Get(x, y) && g.Solid[g.At(m.Row(y), m.Col(x))]);
+
+  // Cells and dots from the same scaling, so that a line's cells are where its dots show.
   const int across = glyphs ? 1 : 2, down = glyphs ? 2 : 4;  // dots a cell
-  const Bitmap dots = Resample(lines, cols * across, rows * down);
-  for (int row = 0; row < rows; ++row)
-    for (int col = 0; col < cols; ++col)
-      for (int dy = 0; dy < down; ++dy)
-        for (int dx = 0; dx < across; ++dx)
-          if (dots.Get(col * across + dx, row * down + dy)) g.Ink[g.At(row, col)] = 1;
+  Bitmap dots = Resample(lines, cols * across, rows * down);
+  const Bitmap frameDots = Resample(frame, cols * across, rows * down);
+  const Bitmap tickDots = Resample(ticks, cols * across, rows * down);
+  auto cellOf = [&](int x, int y) { return g.At(y / down, x / across); };
+  for (int y = 0; y < dots.Height; ++y)
+    for (int x = 0; x < dots.Width; ++x)
+      if (frameDots.Get(x, y)) g.Solid[cellOf(x, y)] = 1;
+  g.Solid[g.At(rows - 1, cols - 1)] = 1;  // the bottom-right cell is never written
+  // A tick shows where it meets the frame; beside it, it would be a stray dot by its label.
+  for (int y = 0; y < dots.Height; ++y)
+    for (int x = 0; x < dots.Width; ++x) {
+      if (tickDots.Get(x, y) && g.Solid[cellOf(x, y)]) dots.Set(x, y, true);
+      if (dots.Get(x, y)) g.Ink[cellOf(x, y)] = 1;
+    }
   TextLayout::Place(p, m, g);
 
   static constexpr uint8_t DotBit[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};

@@ -230,6 +230,8 @@ TEST(Braille, TextIsWrittenAsCharactersNearItsCells) {
   DrawLine(0, 100, 639, 100);
   DrawText(320, 96, 1, "AB C");  // over the line: moved off it
   DrawText(630, 0, 1, "EDGE");   // would run off the right: moved left
+  DrawText(200, 150, 1, "-5");   // apart in pixels, but one cell wide each: "5" would
+  DrawText(212, 150, 1, "5");    // go into the cell of "-5"'s "5"
   GotoXY(1, 25);
   Kit::WriteAtCursor(
       "\x8b"
@@ -246,6 +248,13 @@ TEST(Braille, TextIsWrittenAsCharactersNearItsCells) {
   EXPECT_EQ(row(13).find(' '), std::string::npos);
   EXPECT_EQ(row(14), std::string(32, ' ') + "AB C");
   EXPECT_EQ(row(1).substr(row(1).size() - 4), "EDGE");
+  // y 150..155 is row 153 * 25 / 200 = 19 (20 counted from 1): "-5" from column 20; the "5"
+  // beside it with a blank between, or on a row of its own.
+  EXPECT_EQ(row(20).find("-5"), 20u);
+  EXPECT_EQ(row(20).find("-55"), std::string::npos);
+  EXPECT_TRUE(row(20).find("-5 5") == 20 || row(19).find('5') != std::string::npos ||
+              row(21).find('5') != std::string::npos)
+      << row(19) << "|" << row(20) << "|" << row(21);
   EXPECT_EQ(row(25).rfind("Лok", 0), 0u);
 }
 

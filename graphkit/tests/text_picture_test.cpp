@@ -1,13 +1,15 @@
 // The text picture of the practicum's approximation plot and of work 6's scatter plot, read
 // back cell by cell: the legend with its symbols, the axes' labels where they belong, no text
 // over or against other text, and the frames closed. In braille and in half blocks, on the
-// picture of an 80 x 24 and of a 160 x 50 terminal.
+// pictures of terminals from 80 x 24 to 200 x 60.
 #include "graphkit/text_picture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphkit/kit_state.h"
@@ -51,14 +53,28 @@ const std::array<std::string, 256>& HalfBlockGlyphs() {
 }
 
 struct Mode {
-  const char* Name;
+  std::string Name;
   int Cols, Rows;
   bool HalfBlocks;
 };
-constexpr Mode Modes[] = {{"braille 64x24", 64, 24, false},
-                          {"braille 133x50", 133, 50, false},
-                          {"half blocks 64x24", 64, 24, true},
-                          {"half blocks 133x50", 133, 50, true}};
+// The pictures of terminals from 80 x 24 to 200 x 60, in braille and in half blocks.
+const std::vector<Mode>& Modes() {
+  static const std::vector<Mode> modes = [] {
+    std::vector<Mode> all;
+    for (const auto& [columns, rows] : {std::pair(80, 24), std::pair(80, 25), std::pair(90, 30),
+                                        std::pair(100, 30), std::pair(120, 36), std::pair(120, 40),
+                                        std::pair(132, 43), std::pair(160, 50), std::pair(200, 60)})
+      for (const bool halfBlocks : {false, true}) {
+        int cols, picRows;
+        Encode::BrailleSize(columns, rows, cols, picRows);
+        all.push_back({std::string(halfBlocks ? "half blocks " : "braille ") +
+                           std::to_string(cols) + "x" + std::to_string(picRows),
+                       cols, picRows, halfBlocks});
+      }
+    return all;
+  }();
+  return modes;
+}
 
 struct TextPicture {
   CellGrid Cells;
@@ -105,11 +121,26 @@ TextPicture Draw(void (*picture)(), const Mode& m) {
   const Raster::Rect box = Kit::Kit().AxisBox;
   const std::string out =
       Encode::Braille(Screen(), m.Cols, m.Rows, m.HalfBlocks ? &HalfBlockGlyphs() : nullptr);
-  auto col = [&](int x) { return x * m.Cols / 640; };
-  auto row = [&](int y) { return y * m.Rows / 200; };
-  return {Read(out, m.Cols, m.Rows),
-          {col(box.X1), row(box.Y1), col(box.X2), row(box.Y2)},
-          m.HalfBlocks};
+  TextPicture t{Read(out, m.Cols, m.Rows), {}, m.HalfBlocks};
+  // The frame's sides: of the cells where the frame's pixels fall and their neighbours, the
+  // column or row that shows the most drawing (a pixel on a cell's edge can show in the next).
+  const int c1 = box.X1 * m.Cols / 640, c2 = box.X2 * m.Cols / 640;
+  const int r1 = box.Y1 * m.Rows / 200, r2 = box.Y2 * m.Rows / 200;
+  auto side = [&](bool column, int guess, int from, int to) {
+    int best = guess, most = -1;
+    for (int k = guess - 1; k <= guess + 1; ++k) {
+      int n = 0;
+      for (int i = from; i <= to; ++i) n += column ? t.Drawing(i, k) : t.Drawing(k, i);
+      if (n > most) {
+        most = n;
+        best = k;
+      }
+    }
+    return best;
+  };
+  t.Frame = {side(true, c1, r1 + 1, r2 - 1), side(false, r1, c1 + 1, c2 - 1),
+             side(true, c2, r1 + 1, r2 - 1), side(false, r2, c1 + 1, c2 - 1)};
+  return t;
 }
 
 void ExpectFramesClosed(const TextPicture& t, int cols, int rows, const std::string& name,
@@ -133,7 +164,7 @@ void ExpectFramesClosed(const TextPicture& t, int cols, int rows, const std::str
 }
 
 TEST(TextPicture, ApproximationPlotShowsItsLegendAndLabelsInsideClosedFrames) {
-  for (const Mode& m : Modes) {
+  for (const Mode& m : Modes()) {
     const TextPicture t = Draw(Samples::ApproximationPlot, m);
     const std::string star = "*", diamond = m.HalfBlocks ? "o" : "\u25c7",
                       cross = m.HalfBlocks ? "x" : "\u00d7";
@@ -170,10 +201,9 @@ TEST(TextPicture, ApproximationPlotShowsItsLegendAndLabelsInsideClosedFrames) {
     const std::vector<std::string> x = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
     EXPECT_EQ(t.BelowFrame(), x) << m.Name;
     std::vector<std::string> y;
-    for (int r = t.Frame.Y1; r <= t.Frame.Y2; ++r) {
-      const std::vector<std::string> w = t.Words(r, 1, t.Frame.X1);
-      y.insert(y.end(), w.begin(), w.end());
-    }
+    for (int r = t.Frame.Y1; r <= t.Frame.Y2; ++r)
+      for (const std::string& w : t.Words(r, 1, t.Frame.X1))
+        if (w != star && w != diamond && w != cross) y.push_back(w);  // points on the frame
     EXPECT_EQ(y, (std::vector<std::string>{"9", "8", "7", "6", "5", "4", "3"})) << m.Name;
     bool hint = false;
     for (int r = 0; r < m.Rows; ++r)
@@ -183,7 +213,7 @@ TEST(TextPicture, ApproximationPlotShowsItsLegendAndLabelsInsideClosedFrames) {
 }
 
 TEST(TextPicture, ScatterPlotKeepsItsCornerLabelsApart) {
-  for (const Mode& m : Modes) {
+  for (const Mode& m : Modes()) {
     const TextPicture t = Draw([] { Samples::ScatterPlot(200); }, m);
     ExpectFramesClosed(t, m.Cols, m.Rows, m.Name, {});
     EXPECT_EQ(t.BelowFrame(), (std::vector<std::string>{"-5", "-4", "-3", "-2", "-1", "0", "1", "2",
