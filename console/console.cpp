@@ -17,6 +17,7 @@
 #include "console/signals.h"
 #include "console/stream_backend.h"
 #include "console/terminal_backend.h"
+#include "record/record.h"
 #include "runtime/cp866.h"
 #include "runtime/generator.h"
 #include "runtime/run_error.h"
@@ -59,10 +60,12 @@ void BeforeWait() {
     if (Hooks.BeforeWait) Hooks.BeforeWait();
     if (!TerminalOut) StreamBackend::Flush();
     ScreenLog::LogGraphics();
+    Record::BeforeWait();
     return;
   }
   Present(true);
   ScreenLog::LogScreen(Model);
+  Record::BeforeWait();
 }
 
 void OnWake() {
@@ -87,6 +90,7 @@ void Finish() {
 }
 
 [[noreturn]] void EndOfInput(bool hungUp) {
+  Record::EndOfInput();
   if (hungUp) Restore::MarkHungUp();
   if (hungUp && isatty(STDERR_FILENO)) RunTime::Halt(1);
   RunTime::HaltWithMessage("problab: end of input", 1);
@@ -153,8 +157,10 @@ void Start() {
   if (pipe2(WakePipe, O_CLOEXEC | O_NONBLOCK) != 0) WakePipe[0] = WakePipe[1] = -1;
   Input::Configure(STDIN_FILENO, terminalIn, options, WakePipe[0],
                    {BeforeWait, OnWake, EndOfInput});
+  if (Record::Replaying()) Input::ReplayKeys(Record::NextKey, Record::KeyWasWaiting);
   if (TerminalOut) TerminalBackend::Start();
-  if (TerminalOut || Restore::Saved())
+  // A record is marked as ended early by a signal even when no terminal is to be given back.
+  if (TerminalOut || Restore::Saved() || Record::Recording())
     Signals::Install(WakePipe[1], Restore::Saved() ? &RawModes : nullptr);
 
   RunTime::SetErrorWriter(ErrorWriter);
@@ -230,6 +236,7 @@ void Write(std::string_view cp866) {
     if (Hooks.Write) Hooks.Write(cp866);
     return;
   }
+  Record::Write(cp866);
   const bool lineMode = TerminalOut && TerminalBackend::LineMode();
   for (char ch : cp866) {
     const auto c = static_cast<uint8_t>(ch);
@@ -257,13 +264,19 @@ void WriteLn(std::string_view cp866) {
 char ReadKey() {
   Start();
   Input::WaitForKey();
-  return static_cast<char>(Input::TakeKey());
+  const uint8_t key = Input::TakeKey();
+  Record::KeyTaken(key);
+  return static_cast<char>(key);
 }
 
 bool KeyPressed() {
   Start();
   if (TerminalOut && !Graphics) TerminalBackend::Update(Model, CursorVisible(), false);
-  return Input::KeyPressed();
+  // A key already queued answers by itself, in a replay too; only the other answers are kept.
+  if (Input::HaveKey()) return true;
+  const bool waiting = Input::KeyPressed();
+  Record::KeyWaiting(waiting);
+  return waiting;
 }
 
 void WaitKey() {

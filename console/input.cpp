@@ -27,6 +27,8 @@ std::deque<uint8_t> Queue;
 Clock::time_point LastByte;
 bool Ended = false;
 bool HungUp = false;
+bool (*ReplayNext)(uint8_t&, uint8_t&) = nullptr;
+bool (*ReplayWaiting)() = nullptr;
 
 std::string_view Unread() {
   return std::string_view(Raw).substr(RawPos);
@@ -106,6 +108,14 @@ void EndSkipAfterSilence() {
   _exit(1);  // the handler does not return; this only keeps the promise
 }
 
+bool QueueReplayedKey() {
+  uint8_t code = 0, scan = 0;
+  if (!ReplayNext(code, scan)) return false;
+  Queue.push_back(code);
+  if (code == 0) Queue.push_back(scan);
+  return true;
+}
+
 }  // namespace
 
 void Configure(int fd, bool terminal, const KeyDecoder::Options& options, int wakeFd,
@@ -116,6 +126,11 @@ void Configure(int fd, bool terminal, const KeyDecoder::Options& options, int wa
   Options.TerminalReplies = terminal;
   WakeFd = wakeFd;
   Handle = std::move(handlers);
+}
+
+void ReplayKeys(bool (*next)(uint8_t& code, uint8_t& scan), bool (*waiting)()) {
+  ReplayNext = next;
+  ReplayWaiting = waiting;
 }
 
 bool HaveKey() {
@@ -131,6 +146,10 @@ uint8_t TakeKey() {
 void WaitForKey() {
   if (!Queue.empty()) return;
   if (Handle.BeforeWait) Handle.BeforeWait();
+  if (ReplayNext) {
+    if (!QueueReplayedKey()) EndOfInput();
+    return;
+  }
   for (;;) {
     if (DecodeOneKey(false)) return;
     if (Ended) {
@@ -158,6 +177,7 @@ void WaitForKey() {
 
 bool KeyPressed() {
   if (!Queue.empty()) return true;
+  if (ReplayNext) return ReplayWaiting() && QueueReplayedKey();
   if (!Terminal) return false;
   for (bool more = true; more;) {
     switch (ReadMore(0)) {

@@ -26,6 +26,11 @@ void Configure(int fd, bool terminal, const KeyDecoder::Options& options, int wa
                Handlers handlers);
 inline constexpr int EscTimeoutMs = 40;
 
+// A replay: the keys come from the record instead of the file descriptor, each one when a key
+// that is not queued is needed (next gives false at the end of the record, which is the end of
+// input), and a test for a waiting key answers as the recorded run found it.
+void ReplayKeys(bool (*next)(uint8_t& code, uint8_t& scan), bool (*waiting)());
+
 bool HaveKey();
 uint8_t TakeKey();  // the front of the queue; call only when HaveKey()
 void WaitForKey();  // until a key is queued

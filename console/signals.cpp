@@ -7,6 +7,7 @@
 
 #include "console/restore.h"
 #include "console/terminal_backend.h"
+#include "record/record.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define PROBLAB_SANITIZED 1
@@ -36,6 +37,7 @@ void Wake() {
 // Installed with SA_RESETHAND | SA_NODEFER: the raise ends the program with the signal.
 void OnEnd(int sig) {
   if (sig == SIGHUP) Restore::MarkHungUp();
+  Record::OnSignal(sig);
   Restore::Run();
   raise(sig);
 }

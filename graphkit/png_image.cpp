@@ -54,7 +54,10 @@ std::string EncodePng(const Bitmap& b) {
 
 bool SavePng(const Bitmap& b, const std::string& path) {
   const std::string data = EncodePng(b);
-  if (data.empty()) return false;
+  return !data.empty() && WriteFileWhole(data, path);
+}
+
+bool WriteFileWhole(const std::string& data, const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (f == nullptr) return false;
   const bool written = std::fwrite(data.data(), 1, data.size(), f) == data.size();
@@ -62,6 +65,23 @@ bool SavePng(const Bitmap& b, const std::string& path) {
     std::remove(path.c_str());
     return false;
   }
+  return true;
+}
+
+bool DecodePng(std::string_view bytes, Bitmap& b) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
+  image.format = PNG_FORMAT_GRAY;
+  std::vector<png_byte> grey(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, grey.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return false;
+  }
+  b = Bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+  for (int y = 0; y < b.Height; ++y)
+    for (int x = 0; x < b.Width; ++x)
+      b.Set(x, y, grey[static_cast<std::size_t>(y) * b.Width + x] >= 128);
   return true;
 }
 

@@ -1,7 +1,8 @@
-// A bitmap as a PNG image: one bit a pixel, grey, lit pixels white on black.
+// A bitmap as a PNG image: one bit a pixel, grey, lit pixels white on black; and back.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "graphkit/picture.h"
 
@@ -10,5 +11,9 @@ namespace GraphKit {
 std::string EncodePng(const Bitmap& b);  // empty when libpng fails
 // Writes the file whole; false (and no file left behind) when it cannot be written.
 bool SavePng(const Bitmap& b, const std::string& path);
+bool WriteFileWhole(const std::string& bytes, const std::string& path);
+// A PNG image read back as a bitmap, a pixel lit where the image is brighter than mid-grey;
+// false when the bytes are no PNG image.
+bool DecodePng(std::string_view bytes, Bitmap& b);
 
 }  // namespace GraphKit

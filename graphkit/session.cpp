@@ -4,12 +4,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "console/console.h"
 #include "graphkit/kit_state.h"
-#include "graphkit/png_image.h"
+#include "graphkit/picture_files.h"
 #include "graphkit/presenter.h"
+#include "record/record.h"
 #include "runtime/run_error.h"
 
 namespace GraphKit {
@@ -26,9 +28,7 @@ struct Session {
   std::string LastFrame;
   bool PixelSizeAsked = false;
   int AskedWidth = 0, AskedHeight = 0;
-  int PicturesSaved = 0;
-  bool HaveSaved = false;
-  Bitmap LastSaved;
+  std::optional<PictureFiles> Saved;  // PROBLAB_PICTURES
   bool SaveFailureTold = false;
 };
 
@@ -108,18 +108,12 @@ void SavePicture() {
   Session& s = Current();
   const char* dir = std::getenv("PROBLAB_PICTURES");
   if (dir == nullptr || *dir == '\0') return;
-  const Bitmap& now = Screen().Pixels;
-  if (s.HaveSaved && now == s.LastSaved) return;
-  char name[32];
-  std::snprintf(name, sizeof name, "/picture-%03d.png", s.PicturesSaved + 1);
-  if (!SavePng(now, std::string(dir) + name)) {
-    if (!s.SaveFailureTold) std::fprintf(stderr, "problab: cannot save %s%s\n", dir, name);
+  if (!s.Saved) s.Saved.emplace(dir);
+  const PictureFiles::Taken t = s.Saved->Take(Screen().Pixels);
+  if (t.Failed && !s.SaveFailureTold) {
+    std::fprintf(stderr, "problab: cannot save %s/%s\n", dir, t.Name.c_str());
     s.SaveFailureTold = true;
-    return;
   }
-  ++s.PicturesSaved;
-  s.LastSaved = now;
-  s.HaveSaved = true;
 }
 
 void ShowPicture() {
@@ -139,6 +133,7 @@ void ShowPicture() {
 
 void BeforeWait() {
   SavePicture();
+  Record::Picture(Screen().Pixels);
   ShowPicture();
 }
 

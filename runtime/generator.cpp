@@ -1,5 +1,6 @@
 #include "runtime/generator.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -19,8 +20,11 @@ void Advance() {
   RandSeed = RandSeed * 134775813u + 1u;
 }
 
-// "HH:MM:SS.CC" with every field two digits and in its range.
-bool ParseClock(const char* text, TimeOfDay& time) {
+TimeOfDay (*SeedingClock)() = nullptr;
+
+}  // namespace
+
+bool ParseTimeOfDay(const char* text, TimeOfDay& time) {
   const std::string s = text;
   if (s.size() != 11 || s[2] != ':' || s[5] != ':' || s[8] != '.') return false;
   int fields[4];
@@ -34,7 +38,16 @@ bool ParseClock(const char* text, TimeOfDay& time) {
   return true;
 }
 
-}  // namespace
+std::string FormatTimeOfDay(const TimeOfDay& time) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d.%02d", time.Hours % 100, time.Minutes % 100,
+                time.Seconds % 100, time.Hundredths % 100);
+  return text;
+}
+
+void SetSeedingClock(TimeOfDay (*clock)()) {
+  SeedingClock = clock;
+}
 
 Real Random() {
   Advance();
@@ -58,7 +71,7 @@ TimeOfDay GetTime() {
   const char* clock = std::getenv("PROBLAB_CLOCK");
   if (clock != nullptr && *clock != '\0') {
     TimeOfDay time{};
-    if (!ParseClock(clock, time)) {
+    if (!ParseTimeOfDay(clock, time)) {
       const std::string message = std::string("problab: PROBLAB_CLOCK must be HH:MM:SS.CC ") +
                                   "(for example 09:30:00.00), not \"" + clock + "\"";
       RunTime::HaltWithMessage(message.c_str(), 2);
@@ -77,7 +90,7 @@ void CheckClockSetting() {
 }
 
 void Randomize() {
-  const TimeOfDay t = GetTime();
+  const TimeOfDay t = SeedingClock != nullptr ? SeedingClock() : GetTime();
   RandSeed = 65536u * static_cast<uint32_t>(t.Seconds * 256 + t.Hundredths) +
              static_cast<uint32_t>(t.Hours * 256 + t.Minutes);
 }

@@ -1,0 +1,35 @@
+// The two modes behind record.h: keeping a record, and replaying one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "graphkit/picture.h"
+#include "record/record.h"
+
+namespace Record {
+
+// One line on standard error and exit code 2: a setting of the record that cannot be kept.
+[[noreturn]] void Refuse(const std::string& why);
+
+namespace Recorder {
+void Start(const Program& program, const std::string& dir);
+void Write(std::string_view cp866);
+void KeyTaken(uint8_t code);
+void KeyWaiting();
+void Flush();
+void Picture(const GraphKit::Bitmap& pixels);
+void EndOfInput();
+void OnSignal(int sig);
+}  // namespace Recorder
+
+namespace Replayer {
+void Start(const Program& program, const std::string& dir);
+void Write(std::string_view cp866);
+void Picture(const GraphKit::Bitmap& pixels);
+bool NextKey(uint8_t& code, uint8_t& scan);
+bool KeyWasWaiting();
+}  // namespace Replayer
+
+}  // namespace Record

@@ -1,0 +1,193 @@
+// PROBLAB_REPLAY=DIR: the recorded run again, without a terminal: standard input and output are
+// /dev/null, the keys and the clock come from the session file, and at the end the transcript
+// and the pictures are compared with the record. The verdict goes to the standard output the
+// replay was given, in the user's codeset; the exit code is 0 when the record is confirmed,
+// else 1.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "graphkit/picture_files.h"
+#include "graphkit/png_image.h"
+#include "suite/version.h"
+#include "record/comparison.h"
+#include "record/modes.h"
+#include "record/session_file.h"
+#include "record/transcript.h"
+#include "runtime/cp866.h"
+#include "runtime/generator.h"
+#include "runtime/run_error.h"
+
+namespace Record::Replayer {
+
+namespace {
+
+struct State {
+  std::string Dir;
+  Session Recorded;
+  std::size_t NextEvent = 0;  // of the keys and waiting marks
+  std::size_t NextClock = 0;  // of the clock events
+  bool FirstSeeding = true;
+  Transcript Lines;
+  GraphKit::PictureFiles Pictures{""};
+  std::vector<GraphKit::Bitmap> Shown;
+  int VerdictFd = -1;
+  bool Finished = false;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+bool ReadFile(const std::string& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  bytes = s.str();
+  return true;
+}
+
+Generator::TimeOfDay SeedingClock() {
+  State& s = S();
+  if (s.FirstSeeding) {
+    s.FirstSeeding = false;
+    return s.Recorded.Clock;
+  }
+  const std::vector<Event>& events = s.Recorded.Events;
+  while (s.NextClock < events.size() && events[s.NextClock].What != Event::Kind::Clock)
+    ++s.NextClock;
+  if (s.NextClock == events.size()) return s.Recorded.Clock;  // an edited session: found out
+  return events[s.NextClock++].Time;
+}
+
+// The next key or waiting mark, clock events passed over.
+const Event* Peek() {
+  State& s = S();
+  const std::vector<Event>& events = s.Recorded.Events;
+  while (s.NextEvent < events.size() && events[s.NextEvent].What == Event::Kind::Clock)
+    ++s.NextEvent;
+  return s.NextEvent < events.size() ? &events[s.NextEvent] : nullptr;
+}
+
+std::string Quoted(const std::optional<std::string>& line) {
+  return line ? "\"" + *line + "\"" : "(протокол кончился)";
+}
+
+std::string Verdict(const std::optional<Difference>& d) {
+  if (!d) return "Запись подтверждена\n";
+  std::string out = "Запись не подтверждена: ";
+  const std::string where = "строка " + std::to_string(d->Line) + " протокола transcript.txt";
+  if (!d->Picture.empty())
+    return out + "рисунок " + d->Picture + " (" + where + ") не тот, что показала программа\n";
+  return out + where + "\n  в записи:    " + Quoted(d->Recorded) + "\n  при повторе: " +
+         Quoted(d->Replayed) + "\n";
+}
+
+bool SamePicture(int number, const std::string& name) {
+  State& s = S();
+  if (number < 1 || static_cast<std::size_t>(number) > s.Shown.size() ||
+      name != GraphKit::PictureFileName(number))
+    return false;
+  std::string png;
+  GraphKit::Bitmap recorded;
+  return ReadFile(s.Dir + "/" + name, png) && GraphKit::DecodePng(png, recorded) &&
+         recorded == s.Shown[static_cast<std::size_t>(number) - 1];
+}
+
+void Finish() {
+  State& s = S();
+  if (s.Finished) return;
+  s.Finished = true;
+  std::string recorded;
+  ReadFile(s.Dir + "/transcript.txt", recorded);
+  const std::string replayed = s.Lines.TakeFinished() + s.Lines.OpenLine();
+  const std::optional<Difference> d =
+      Compare(recorded, replayed, s.Recorded.Complete, SamePicture);
+  if (!d && !s.Recorded.Complete)
+    std::fprintf(stderr, "problab: the record breaks off (%s); confirmed as far as it goes\n",
+                 s.Recorded.Ended ? s.Recorded.End.c_str() : "no end line");
+  const std::string text = Cp866::ToLocale(Cp866::FromUtf8(Verdict(d)));
+  [[maybe_unused]] const ssize_t n = write(s.VerdictFd, text.data(), text.size());
+  std::fflush(stderr);
+  _exit(d ? 1 : 0);
+}
+
+// The program sees no terminal: /dev/null in place of standard input and output.
+void Detach() {
+  State& s = S();
+  s.VerdictFd = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+  const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
+  if (s.VerdictFd < 0 || null < 0 || dup2(null, STDIN_FILENO) < 0 ||
+      dup2(null, STDOUT_FILENO) < 0)
+    Refuse("the replay cannot detach from the terminal");
+  close(null);
+}
+
+}  // namespace
+
+void Start(const Program& program, const std::string& dir) {
+  State& s = S();
+  s.Dir = dir;
+  const std::string setting = "PROBLAB_REPLAY=" + dir;
+  std::string text, error;
+  if (!ReadFile(dir + "/session", text)) Refuse(setting + ": no record there (no session file)");
+  std::optional<Session> session = ParseSession(text, error);
+  if (!session) Refuse(setting + ": the session file is damaged, " + error);
+  s.Recorded = std::move(*session);
+  if (s.Recorded.Program != program.Name)
+    Refuse(setting + ": the record is of " + s.Recorded.Program + ", not of " + program.Name);
+  if (!ReadFile(dir + "/transcript.txt", text))
+    Refuse(setting + ": the record has no transcript.txt");
+  if (s.Recorded.Version != Suite::Version)
+    std::fprintf(stderr,
+                 "problab: the record was made by problab %s, this is problab %.*s; replayed "
+                 "all the same\n",
+                 s.Recorded.Version.empty() ? "(no version)" : s.Recorded.Version.c_str(),
+                 static_cast<int>(Suite::Version.size()), Suite::Version.data());
+  Detach();
+  Generator::SetSeedingClock(SeedingClock);
+  RunTime::AddExitHook(Finish);
+  std::atexit(Finish);
+}
+
+void Write(std::string_view cp866) {
+  S().Lines.Write(cp866);
+}
+
+void Picture(const GraphKit::Bitmap& pixels) {
+  State& s = S();
+  const GraphKit::PictureFiles::Taken t = s.Pictures.Take(pixels);
+  if (!t.New) return;
+  s.Shown.push_back(pixels);
+  s.Lines.AddLine(PictureLine(t.Number, t.Name));
+}
+
+bool NextKey(uint8_t& code, uint8_t& scan) {
+  State& s = S();
+  for (const Event* e = Peek(); e != nullptr; e = Peek()) {
+    ++s.NextEvent;
+    if (e->What == Event::Kind::Key) {
+      code = e->Code;
+      scan = e->Scan;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool KeyWasWaiting() {
+  const Event* e = Peek();
+  if (e == nullptr || e->What != Event::Kind::Waiting) return false;
+  ++S().NextEvent;
+  return true;
+}
+
+}  // namespace Record::Replayer

@@ -1,0 +1,42 @@
+// The transcript: the stream's characters as lines, with the Backspace echo taken back and a
+// picture's line of its own.
+#include "record/transcript.h"
+
+#include <gtest/gtest.h>
+
+#include "runtime/cp866.h"
+
+namespace {
+
+TEST(Transcript, LinesAsTheStudentSawThem) {
+  const struct {
+    std::string Written;
+    const char* Finished;
+    const char* Open;
+  } cases[] = {
+      {std::string("Введите n\r\n"_cp866), "Введите n\n", ""},
+      {"n = 5\b \b7\r\n", "n = 7\n", ""},  // a typed 5 erased, 7 typed instead
+      {"\b\bab\a", "", "ab"},              // nothing to erase; the bell is not written
+      {"1\n2\n3", "1\n2\n", "3"},
+  };
+  for (const auto& c : cases) {
+    Record::Transcript t;
+    t.Write(c.Written);
+    EXPECT_EQ(t.TakeFinished(), c.Finished) << c.Written;
+    EXPECT_EQ(t.OpenLine(), c.Open) << c.Written;
+  }
+}
+
+TEST(Transcript, APictureIsALineOfItsOwn) {
+  Record::Transcript t;
+  t.Write("Для гистограммы нажмите <ввод>"_cp866);
+  t.AddLine(Record::PictureLine(1, "picture-001.png"));
+  t.Write("дальше\r\n"_cp866);
+  EXPECT_EQ(t.TakeFinished(),
+            "Для гистограммы нажмите <ввод>\n[Рисунок 1: picture-001.png]\nдальше\n");
+  t.AddLine(Record::PictureLine(2, "picture-002.png"));
+  EXPECT_EQ(t.TakeFinished(), "[Рисунок 2: picture-002.png]\n");
+  EXPECT_EQ(t.OpenLine(), "");
+}
+
+}  // namespace
