@@ -37,7 +37,7 @@ struct State {
   GraphKit::PictureFiles Pictures{""};
   std::string_view Ending = EndingRunning;
   Generator::TimeOfDay Clock{};
-  bool FirstSeeding = true;
+  bool KeySinceSeeding = false;
   bool ScanNext = false;  // the key byte taken next is the scan code of an extended key
   bool Ended = false;     // an end line is written
   bool Finished = false;
@@ -75,18 +75,18 @@ std::string Now() {
   return text;
 }
 
-// The first seeding reads the time noted at the start (the session's clock line); each later
-// one the clock, noted in the session where it happened.
+// Seeding reads the time noted at the start (the session's clock line) until a key has been
+// taken: the seedings of a program's first instant read one time, as they did on the coarse DOS
+// clock. A seeding after a key reads the clock anew, noted in the session where it happened.
 Generator::TimeOfDay SeedingClock() {
   State& s = S();
-  if (s.FirstSeeding) {
-    s.FirstSeeding = false;
-    return s.Clock;
+  if (s.KeySinceSeeding) {
+    s.Clock = Generator::GetTime();
+    s.SessionGrown += s.Keys.Clock(s.Clock);
+    FlushSession();
   }
-  const Generator::TimeOfDay t = Generator::GetTime();
-  s.SessionGrown += s.Keys.Clock(t);
-  FlushSession();
-  return t;
+  s.KeySinceSeeding = false;
+  return s.Clock;
 }
 
 void Finish() {
@@ -150,6 +150,7 @@ void Write(std::string_view cp866) {
 void KeyTaken(uint8_t code) {
   State& s = S();
   if (s.Finished) return;
+  s.KeySinceSeeding = true;
   if (s.ScanNext) {
     s.ScanNext = false;
     s.SessionGrown += s.Keys.Key(0, code);

@@ -31,9 +31,8 @@ namespace {
 struct State {
   std::string Dir;
   Session Recorded;
-  std::size_t NextEvent = 0;  // of the keys and waiting marks
-  std::size_t NextClock = 0;  // of the clock events
-  bool FirstSeeding = true;
+  std::size_t NextEvent = 0;
+  Generator::TimeOfDay Clock{};
   Transcript Lines;
   GraphKit::PictureFiles Pictures{""};
   std::vector<GraphKit::Bitmap> Shown;
@@ -55,20 +54,18 @@ bool ReadFile(const std::string& path, std::string& bytes) {
   return true;
 }
 
+// A seeding reads the time of a clock line that comes next in the session, else the time read
+// last, as the record noted them.
 Generator::TimeOfDay SeedingClock() {
   State& s = S();
-  if (s.FirstSeeding) {
-    s.FirstSeeding = false;
-    return s.Recorded.Clock;
-  }
   const std::vector<Event>& events = s.Recorded.Events;
-  while (s.NextClock < events.size() && events[s.NextClock].What != Event::Kind::Clock)
-    ++s.NextClock;
-  if (s.NextClock == events.size()) return s.Recorded.Clock;  // an edited session: found out
-  return events[s.NextClock++].Time;
+  if (s.NextEvent < events.size() && events[s.NextEvent].What == Event::Kind::Clock)
+    s.Clock = events[s.NextEvent++].Time;
+  return s.Clock;
 }
 
-// The next key or waiting mark, clock events passed over.
+// The next key or waiting mark; a clock line passed over is a seeding that the replay missed,
+// which its transcript shows.
 const Event* Peek() {
   State& s = S();
   const std::vector<Event>& events = s.Recorded.Events;
@@ -142,6 +139,7 @@ void Start(const Program& program, const std::string& dir) {
   std::optional<Session> session = ParseSession(text, error);
   if (!session) Refuse(setting + ": the session file is damaged, " + error);
   s.Recorded = std::move(*session);
+  s.Clock = s.Recorded.Clock;
   if (s.Recorded.Program != program.Name)
     Refuse(setting + ": the record is of " + s.Recorded.Program + ", not of " + program.Name);
   if (!ReadFile(dir + "/transcript.txt", text))

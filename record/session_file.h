@@ -3,11 +3,11 @@
 //   program lab3               the program's command
 //   version 1.0.0              the problab that made the record
 //   date 2026-12-30 09:15:02   when the work began (local time)
-//   clock 09:15:02.41          the time of day the first seeding reads, as PROBLAB_CLOCK takes it
+//   clock 09:15:02.41          the time of day seeding reads, as PROBLAB_CLOCK takes it
 //   type 7                     typed characters, one key each: the rest of the line, blanks too
 //   key Enter                  one key by its name (KeyName)
 //   waiting                    the program asked whether a key was waiting, and one was
-//   clock 09:16:40.07          the time of day of a later seeding
+//   clock 09:16:40.07          a seeding after a key read the clock anew
 //   end complete               or "end early: REASON"; no end line: the record broke off
 //
 // The keys are the decoded keys that the program read, not terminal bytes, so a replay depends
