@@ -1,0 +1,250 @@
+// Records and replays of the real programs: lab3 recorded through a pipe and in a real terminal
+// (with its pictures, ended by Ctrl-C), replayed and confirmed; the same record refused with a
+// figure or a picture changed, naming it; a directory that is not empty refused before the work.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "console/tests/tmux_terminal.h"
+#include "graphkit/png_image.h"
+#include "testsupport/program_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ProgramRun::ReadAll;
+using ProgramRun::ScratchDir;
+using ProgramRun::WriteAll;
+
+// A run with one of the two variables set for it alone.
+ProgramRun::Result RunWith(const char* variable, const fs::path& dir, const std::string& program,
+                           const ScratchDir& cwd, const std::string& keys = "") {
+  setenv(variable, dir.c_str(), 1);
+  ProgramRun::Result r = ProgramRun::Run(program, cwd, keys);
+  unsetenv(variable);
+  return r;
+}
+
+ProgramRun::Result Replay(const fs::path& dir, const std::string& program = "lab3") {
+  ScratchDir cwd;
+  return RunWith("PROBLAB_REPLAY", dir, program, cwd);
+}
+
+std::string WithoutPictureLines(const std::string& transcript) {
+  return std::regex_replace(transcript, std::regex(R"(\[Рисунок [0-9]+: picture-[0-9]+\.png\]\n)"),
+                            "");
+}
+
+class Lab3Record : public ::testing::Test {
+ protected:
+  void SetUp() override { setenv("PROBLAB_GRAPHICS", "none", 1); }
+  ScratchDir Work, Records;
+  fs::path Dir = Records / "lab3-record";
+};
+
+TEST_F(Lab3Record, ThroughThePipeIsConfirmedAndEditedIsRefusedByItsLine) {
+  setenv("PROBLAB_PICTURES", Work.Path.c_str(), 1);
+  const auto run =
+      RunWith("PROBLAB_RECORD", Dir, "lab3", Work, ProgramRun::Expected("lab3", "full_run.keys"));
+  unsetenv("PROBLAB_PICTURES");
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+  EXPECT_EQ(run.Errors, "");
+
+  // The transcript is what the stream showed, with a line where each picture came.
+  const std::string transcript = ReadAll(Dir / "transcript.txt");
+  EXPECT_EQ(WithoutPictureLines(transcript), run.Output);
+  EXPECT_NE(transcript.find("гистограммы нажмите клавишу <ввод>\n\n[Рисунок 1: picture-001.png]\n"),
+            std::string::npos);
+  EXPECT_NE(transcript.find("\n[Рисунок 2: picture-002.png]\n"), std::string::npos);
+  // The pictures are the ones PROBLAB_PICTURES saves.
+  for (const char* name : {"picture-001.png", "picture-002.png"})
+    EXPECT_EQ(ReadAll(Dir / name), ReadAll(Work.Path / name)) << name;
+  EXPECT_FALSE(fs::exists(Dir / "picture-003.png"));
+
+  const std::string session = ReadAll(Dir / "session");
+  EXPECT_EQ(session.substr(0, 13), "program lab3\n");
+  EXPECT_NE(session.find("\nclock 10:20:30.40\n"), std::string::npos);
+  EXPECT_NE(session.find("\ntype 25 extra\nkey Enter\n"), std::string::npos);
+  EXPECT_EQ(session.substr(session.size() - 13), "end complete\n");
+
+  const std::string page = ReadAll(Dir / "report.html");
+  EXPECT_NE(page.find("PROBLAB_CLOCK=10:20:30.40"), std::string::npos);
+  std::size_t embedded = 0;
+  for (std::size_t p = 0; (p = page.find("src=\"data:image/png;base64,", p)) != std::string::npos;
+       ++p)
+    ++embedded;
+  EXPECT_EQ(embedded, 2u);
+  EXPECT_NE(page.find("Работа завершена."), std::string::npos);
+
+  auto replayed = Replay(Dir);
+  EXPECT_EQ(replayed.ExitCode, 0) << replayed.Errors;
+  EXPECT_EQ(replayed.Output, "Запись подтверждена\n");
+  EXPECT_EQ(replayed.Errors, "");
+
+  // One figure typed differently into the transcript: the line is named with both versions.
+  std::vector<std::string> lines = ProgramRun::Lines(transcript);
+  std::size_t at = 0;
+  while (lines[at].find("Пирсона g=") == std::string::npos) ++at;
+  const std::string original = lines[at];
+  lines[at] = std::regex_replace(original, std::regex("g= *[0-9]"), "g= 9");
+  ASSERT_NE(lines[at], original);
+  std::string edited;
+  for (const std::string& l : lines) edited += l + "\n";
+  WriteAll(Dir / "transcript.txt", edited);
+  replayed = Replay(Dir);
+  EXPECT_EQ(replayed.ExitCode, 1);
+  EXPECT_EQ(replayed.Output, "Запись не подтверждена: строка " + std::to_string(at + 1) +
+                                 " протокола transcript.txt\n  в записи:    \"" + lines[at] +
+                                 "\"\n  при повторе: \"" + original + "\"\n");
+
+  // The transcript as it was, but the second picture replaced by the first.
+  WriteAll(Dir / "transcript.txt", transcript);
+  fs::copy_file(Dir / "picture-001.png", Dir / "picture-002.png",
+                fs::copy_options::overwrite_existing);
+  replayed = Replay(Dir);
+  EXPECT_EQ(replayed.ExitCode, 1);
+  EXPECT_NE(replayed.Output.find("рисунок picture-002.png"), std::string::npos)
+      << replayed.Output;
+}
+
+TEST_F(Lab3Record, ADirectoryThatIsNotEmptyIsRefusedBeforeTheWork) {
+  fs::create_directories(Dir);
+  WriteAll(Dir / "notes.txt", "mine");
+  const auto run = RunWith("PROBLAB_RECORD", Dir, "lab3", Work, "\n7\n");
+  EXPECT_EQ(run.ExitCode, 2);
+  EXPECT_EQ(run.Output, "");
+  EXPECT_EQ(run.Errors, "problab: PROBLAB_RECORD=" + Dir.string() +
+                            ": the directory is not empty, and a record is never overwritten\n");
+  EXPECT_EQ(ReadAll(Dir / "notes.txt"), "mine");
+  EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()), 1);
+
+  // Nothing to replay, or a record of another program: refused too.
+  const auto nothing = Replay(Records / "none");
+  EXPECT_EQ(nothing.ExitCode, 2);
+  EXPECT_NE(nothing.Errors.find("no record there"), std::string::npos);
+}
+
+TEST_F(Lab3Record, EndOfInputLeavesARecordMarkedAsEndedEarlyThatIsConfirmed) {
+  const auto run = RunWith("PROBLAB_RECORD", Dir, "lab3", Work, "\n7\n50\n");
+  EXPECT_EQ(run.ExitCode, 1);
+  const std::string session = ReadAll(Dir / "session");
+  EXPECT_EQ(session.substr(session.size() - 24), "end early: end of input\n");
+  EXPECT_NE(ReadAll(Dir / "report.html").find("Запись прервана: ввод кончился."),
+            std::string::npos);
+  const auto replayed = Replay(Dir);
+  EXPECT_EQ(replayed.ExitCode, 0) << replayed.Errors;
+  EXPECT_EQ(replayed.Output, "Запись подтверждена\n");
+  EXPECT_NE(replayed.Errors.find("breaks off (early: end of input)"), std::string::npos);
+  // A record of another program is not replayed as this one.
+  const auto other = Replay(Dir, "lab7");
+  EXPECT_EQ(other.ExitCode, 2);
+  EXPECT_NE(other.Errors.find("the record is of lab3, not of lab7"), std::string::npos);
+}
+
+TEST(RecordInTerminal, Lab3WithItsPictureEndedByCtrlCIsConfirmed) {
+  using namespace TmuxTerminal;
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  Terminal t(24, "record");
+  const fs::path dir = t.Dir / "rec";
+  auto shows = [&](const std::string& text) {
+    for (const std::string& row : t.Capture())
+      if (row.find(text) != std::string::npos) return true;
+    return false;
+  };
+  t.Start("PROBLAB_GRAPHICS=text PROBLAB_CLOCK=08:00:00.00 PROBLAB_RECORD=rec '" +
+          std::string(PROBLAB_BIN_DIR) + "/lab3'");
+  ASSERT_TRUE(WaitFor([&] { return shows("<ВВОД>"); }));
+  t.Keys("Enter");
+  ASSERT_TRUE(WaitFor([&] { return shows("Введите номер Вашего варианта"); }));
+  t.Type("7");
+  ASSERT_TRUE(WaitFor([&] { return shows("(20< n <200)"); }));
+  // Typed, taken back with Backspace, typed again: the record keeps the keys as decoded.
+  t.Run("send-keys -t t -l 5x");
+  t.Keys("BSpace");
+  t.Type("0");
+  for (const char* prompt : {"вариационного ряда", "Для продолжения работы", "дисперсии нажмите",
+                             "гистограммы нажмите"}) {
+    ASSERT_TRUE(WaitFor([&] { return shows(prompt); })) << prompt;
+    t.Keys("Enter");
+  }
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(dir / "picture-001.png"); }));
+  t.Keys("Enter");
+  ASSERT_TRUE(WaitFor([&] { return shows("Частота"); }));
+  // The shell stops its command list at Ctrl-C, as after any program: no exit code is kept.
+  t.Keys("C-c");
+  const std::string interrupted = "end early: interrupted (SIGINT)\n";
+  ASSERT_TRUE(WaitFor([&] {
+    const std::string s = ReadAll(dir / "session");
+    return s.size() > interrupted.size() && s.substr(s.size() - interrupted.size()) == interrupted;
+  }));
+  EXPECT_TRUE(WaitFor([&] {
+    const auto rows = t.Capture();
+    return std::find(rows.begin(), rows.end(), "$") != rows.end();
+  }));
+
+  const std::string session = ReadAll(dir / "session");
+  EXPECT_NE(session.find("\ntype 5x\nkey Backspace\ntype 0\nkey Enter\n"), std::string::npos)
+      << session;
+  const std::string transcript = ReadAll(dir / "transcript.txt");
+  EXPECT_NE(transcript.find("\n50\n"), std::string::npos);
+  EXPECT_NE(transcript.find("\n[Рисунок 1: picture-001.png]\n"), std::string::npos);
+  EXPECT_NE(ReadAll(dir / "report.html").find("Запись обрывается здесь"), std::string::npos);
+
+  const auto replayed = Replay(dir);
+  EXPECT_EQ(replayed.ExitCode, 0) << replayed.Errors;
+  EXPECT_EQ(replayed.Output, "Запись подтверждена\n");
+}
+
+// The golden sessions: a record of each program kept in golden/, replayed in a fresh directory
+// holding the record's files/. A change to any screen or figure fails here with its first
+// differing line; make_golden.sh records them anew after a deliberate change.
+std::vector<std::string> GoldenRecords() {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(fs::path(PROBLAB_SOURCE_DIR) / "record/tests/golden"))
+    if (fs::exists(e.path() / "session")) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class GoldenSession : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(GoldenSession, IsConfirmedByItsReplay) {
+  const fs::path dir = fs::path(PROBLAB_SOURCE_DIR) / "record/tests/golden" / GetParam();
+  const std::string session = ReadAll(dir / "session");
+  const std::string program = session.substr(8, session.find('\n') - 8);
+  ScratchDir cwd;
+  if (fs::exists(dir / "files"))
+    for (const auto& f : fs::directory_iterator(dir / "files"))
+      fs::copy_file(f.path(), cwd / f.path().filename().string());
+  const auto replayed = RunWith("PROBLAB_REPLAY", dir, program, cwd);
+  EXPECT_EQ(replayed.ExitCode, 0) << replayed.Output << replayed.Errors;
+  EXPECT_EQ(replayed.Output, "Запись подтверждена\n");
+  EXPECT_EQ(replayed.Errors, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, GoldenSession, ::testing::ValuesIn(GoldenRecords()),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+TEST(GoldenSession, ARecordOfAnotherVersionIsReplayedWithAWarning) {
+  ScratchDir copy;
+  const fs::path golden = fs::path(PROBLAB_SOURCE_DIR) / "record/tests/golden/lab1-stages";
+  fs::copy(golden, copy.Path / "rec");
+  const std::string session = ReadAll(copy.Path / "rec/session");
+  WriteAll(copy.Path / "rec/session",
+           std::regex_replace(session, std::regex("\nversion [^\n]*\n"), "\nversion 0.9.0\n"));
+  const auto replayed = Replay(copy.Path / "rec", "lab1");
+  EXPECT_EQ(replayed.ExitCode, 0);
+  EXPECT_EQ(replayed.Output, "Запись подтверждена\n");
+  EXPECT_NE(replayed.Errors.find("the record was made by problab 0.9.0"), std::string::npos)
+      << replayed.Errors;
+}
+
+}  // namespace
