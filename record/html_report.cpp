@@ -6,8 +6,8 @@ namespace Record {
 
 namespace {
 
-// The pictures are 640 x 200 pixels of a 4:3 screen: shown at 4:3, sharp on the screen and
-// across the width of the page on paper.
+// The pictures are 640 x 200 pixels of a 4:3 screen: shown at 4:3, sharp on the screen, and
+// across the width of the page on paper, where they print dark on white.
 constexpr std::string_view Style = R"(
 body { font-family: sans-serif; margin: 1.5em auto; max-width: 52em; color: #000; background: #fff; }
 h1 { font-size: 1.3em; margin: 0 0 0.4em; }
@@ -26,7 +26,7 @@ p.ending { margin-top: 1em; font-style: italic; }
   body { margin: 0; max-width: none; }
   pre { font-size: 8.5pt; }
   figure { break-inside: avoid; page-break-inside: avoid; }
-  figure img { width: 100%; border: none; }
+  figure img { width: 100%; border: none; filter: invert(1); }  /* dark lines on white paper */
 }
 )";
 
