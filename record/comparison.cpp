@@ -39,9 +39,9 @@ bool ParsePictureLine(std::string_view line, int& number, std::string& fileName)
   return PictureLine(number, fileName) == line;
 }
 
-std::optional<Difference> Compare(
-    std::string_view recorded, std::string_view replayed, bool recordComplete,
-    const std::function<bool(int, const std::string&)>& pictureSame) {
+std::optional<Difference> Compare(std::string_view recorded, std::string_view replayed,
+                                  bool recordComplete,
+                                  const std::function<bool(int, const std::string&)>& pictureSame) {
   bool recordedCut = false, replayedCut = false;
   const std::vector<std::string> a = Lines(recorded, recordedCut);
   const std::vector<std::string> b = Lines(replayed, replayedCut);

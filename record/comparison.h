@@ -11,10 +11,10 @@
 namespace Record {
 
 struct Difference {
-  int Line = 0;                          // 1-based line of the recorded transcript
-  std::optional<std::string> Recorded;   // nullopt: the transcript has ended
-  std::optional<std::string> Replayed;   // nullopt: the replay has ended
-  std::string Picture;                   // the file name when the picture of the line differs
+  int Line = 0;                         // 1-based line of the recorded transcript
+  std::optional<std::string> Recorded;  // nullopt: the transcript has ended
+  std::optional<std::string> Replayed;  // nullopt: the replay has ended
+  std::string Picture;                  // the file name when the picture of the line differs
 };
 
 // pictureSame(number, fileName) tells whether the recorded picture of a marking line is the one

@@ -117,8 +117,8 @@ std::string ReportText(std::string_view utf8) {
 }
 
 std::string ReportPicture(int number, std::string_view fileName, std::string_view png) {
-  const std::string caption = "Рисунок " + std::to_string(number) + " (" +
-                              EscapeHtml(fileName) + ")";
+  const std::string caption =
+      "Рисунок " + std::to_string(number) + " (" + EscapeHtml(fileName) + ")";
   return "</pre>\n<figure><img width=\"640\" height=\"480\" alt=\"" + caption +
          "\" src=\"data:image/png;base64," + Base64(png) + "\">\n<figcaption>" + caption +
          "</figcaption></figure>\n<pre>\n";

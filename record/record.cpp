@@ -29,8 +29,9 @@ void Refuse(const std::string& why) {
 bool Begin(const Program& program) {
   const std::string record = Setting("PROBLAB_RECORD"), replay = Setting("PROBLAB_REPLAY");
   if (!record.empty() && !replay.empty())
-    Refuse("PROBLAB_RECORD and PROBLAB_REPLAY are both set: a run either keeps a record or "
-           "replays one");
+    Refuse(
+        "PROBLAB_RECORD and PROBLAB_REPLAY are both set: a run either keeps a record or "
+        "replays one");
   if (!record.empty()) {
     Current = Mode::Recording;
     Recorder::Start(program, record);

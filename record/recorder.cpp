@@ -122,12 +122,12 @@ void Start(const Program& program, const std::string& dir) {
   s.Dir = dir;
   s.Clock = Generator::GetTime();  // a malformed PROBLAB_CLOCK stops the program before DIR
   CreateDirectory(dir);
-  for (auto [file, name] : {std::pair{&s.TranscriptFile, "transcript.txt"},
-                            std::pair{&s.SessionFile, "session"},
-                            std::pair{&s.ReportFile, "report.html"}})
+  for (auto [file, name] :
+       {std::pair{&s.TranscriptFile, "transcript.txt"}, std::pair{&s.SessionFile, "session"},
+        std::pair{&s.ReportFile, "report.html"}})
     if (!file->Create(dir + "/" + name))
-      Refuse("PROBLAB_RECORD=" + dir + ": " + name + " cannot be created (" +
-             std::strerror(errno) + ")");
+      Refuse("PROBLAB_RECORD=" + dir + ": " + name + " cannot be created (" + std::strerror(errno) +
+             ")");
   s.Pictures = GraphKit::PictureFiles(dir);
   const std::string date = Now();
   s.SessionGrown = s.Keys.Header(program.Name, std::string(Suite::Version), date, s.Clock);

@@ -84,8 +84,8 @@ std::string Verdict(const std::optional<Difference>& d) {
   const std::string where = "строка " + std::to_string(d->Line) + " протокола transcript.txt";
   if (!d->Picture.empty())
     return out + "рисунок " + d->Picture + " (" + where + ") не тот, что показала программа\n";
-  return out + where + "\n  в записи:    " + Quoted(d->Recorded) + "\n  при повторе: " +
-         Quoted(d->Replayed) + "\n";
+  return out + where + "\n  в записи:    " + Quoted(d->Recorded) +
+         "\n  при повторе: " + Quoted(d->Replayed) + "\n";
 }
 
 bool SamePicture(int number, const std::string& name) {
@@ -106,8 +106,7 @@ void Finish() {
   std::string recorded;
   ReadFile(s.Dir + "/transcript.txt", recorded);
   const std::string replayed = s.Lines.TakeFinished() + s.Lines.OpenLine();
-  const std::optional<Difference> d =
-      Compare(recorded, replayed, s.Recorded.Complete, SamePicture);
+  const std::optional<Difference> d = Compare(recorded, replayed, s.Recorded.Complete, SamePicture);
   if (!d && !s.Recorded.Complete)
     std::fprintf(stderr, "problab: the record breaks off (%s); confirmed as far as it goes\n",
                  s.Recorded.Ended ? s.Recorded.End.c_str() : "no end line");
@@ -122,8 +121,7 @@ void Detach() {
   State& s = S();
   s.VerdictFd = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
   const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
-  if (s.VerdictFd < 0 || null < 0 || dup2(null, STDIN_FILENO) < 0 ||
-      dup2(null, STDOUT_FILENO) < 0)
+  if (s.VerdictFd < 0 || null < 0 || dup2(null, STDIN_FILENO) < 0 || dup2(null, STDOUT_FILENO) < 0)
     Refuse("the replay cannot detach from the terminal");
   close(null);
 }

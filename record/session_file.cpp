@@ -13,13 +13,11 @@ struct Named {
   std::string_view Name;
 };
 
-constexpr std::array<Named, 21> ExtendedKeys = {{{71, "Home"},   {72, "Up"},    {73, "PgUp"},
-                                                 {75, "Left"},   {77, "Right"}, {79, "End"},
-                                                 {80, "Down"},   {81, "PgDn"},  {82, "Ins"},
-                                                 {83, "Del"},    {59, "F1"},    {60, "F2"},
-                                                 {61, "F3"},     {62, "F4"},    {63, "F5"},
-                                                 {64, "F6"},     {65, "F7"},    {66, "F8"},
-                                                 {67, "F9"},     {68, "F10"},   {15, "Shift-Tab"}}};
+constexpr std::array<Named, 21> ExtendedKeys = {
+    {{71, "Home"}, {72, "Up"},   {73, "PgUp"},     {75, "Left"}, {77, "Right"}, {79, "End"},
+     {80, "Down"}, {81, "PgDn"}, {82, "Ins"},      {83, "Del"},  {59, "F1"},    {60, "F2"},
+     {61, "F3"},   {62, "F4"},   {63, "F5"},       {64, "F6"},   {65, "F7"},    {66, "F8"},
+     {67, "F9"},   {68, "F10"},  {15, "Shift-Tab"}}};
 
 constexpr std::array<Named, 4> ControlKeys = {
     {{13, "Enter"}, {27, "Esc"}, {8, "Backspace"}, {9, "Tab"}}};

@@ -20,8 +20,8 @@ TEST(Comparison, NamesTheFirstDifferingLine) {
   const std::string recorded = "Введите n\n50\nСреднее = 3.125\nДисперсия = 1.5\n";
   EXPECT_FALSE(Compare(recorded, recorded, true, AllSame));
 
-  const auto d = Compare(recorded, "Введите n\n50\nСреднее = 3.126\nДисперсия = 1.6\n", true,
-                         AllSame);
+  const auto d =
+      Compare(recorded, "Введите n\n50\nСреднее = 3.126\nДисперсия = 1.6\n", true, AllSame);
   ASSERT_TRUE(d);
   EXPECT_EQ(d->Line, 3);
   EXPECT_EQ(d->Recorded, "Среднее = 3.125");
@@ -58,9 +58,8 @@ TEST(Comparison, ARecordThatBrokeOffIsComparedAsFarAsItGoes) {
 }
 
 TEST(Comparison, APictureIsComparedAtItsMarkingLine) {
-  const std::string text =
-      "x\n" + Record::PictureLine(1, "picture-001.png") + "\n" +
-      Record::PictureLine(2, "picture-002.png") + "\ny\n";
+  const std::string text = "x\n" + Record::PictureLine(1, "picture-001.png") + "\n" +
+                           Record::PictureLine(2, "picture-002.png") + "\ny\n";
   int asked = 0;
   const auto d = Compare(text, text, true, [&](int number, const std::string& name) {
     ++asked;

@@ -26,8 +26,12 @@ TEST(HtmlReport, Base64AsTheStandardGivesIt) {
   const struct {
     const char* In;
     const char* Out;
-  } cases[] = {{"", ""},          {"f", "Zg=="},         {"fo", "Zm8="},
-               {"foo", "Zm9v"},   {"foob", "Zm9vYg=="},  {"fooba", "Zm9vYmE="},
+  } cases[] = {{"", ""},
+               {"f", "Zg=="},
+               {"fo", "Zm8="},
+               {"foo", "Zm9v"},
+               {"foob", "Zm9vYg=="},
+               {"fooba", "Zm9vYmE="},
                {"foobar", "Zm9vYmFy"}};
   for (const auto& c : cases) EXPECT_EQ(Record::Base64(c.In), c.Out) << c.In;
   EXPECT_EQ(Record::Base64(std::string("\xff\x00\x80", 3)), "/wCA");
@@ -62,8 +66,7 @@ TEST(HtmlReport, APageIsSelfContainedWithItsPicturesInPlace) {
   // The transcript blocks open and close in pairs, and the page ends whole.
   const std::regex open("<pre>"), close("</pre>");
   const auto count = [&](const std::regex& r) {
-    return std::distance(std::sregex_iterator(page.begin(), page.end(), r),
-                         std::sregex_iterator());
+    return std::distance(std::sregex_iterator(page.begin(), page.end(), r), std::sregex_iterator());
   };
   EXPECT_EQ(count(open), 2);
   EXPECT_EQ(count(close), 2);

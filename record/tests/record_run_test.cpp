@@ -107,8 +107,7 @@ TEST_F(Lab3Record, ThroughThePipeIsConfirmedAndEditedIsRefusedByItsLine) {
                 fs::copy_options::overwrite_existing);
   replayed = Replay(Dir);
   EXPECT_EQ(replayed.ExitCode, 1);
-  EXPECT_NE(replayed.Output.find("рисунок picture-002.png"), std::string::npos)
-      << replayed.Output;
+  EXPECT_NE(replayed.Output.find("рисунок picture-002.png"), std::string::npos) << replayed.Output;
 }
 
 TEST_F(Lab3Record, ADirectoryThatIsNotEmptyIsRefusedBeforeTheWork) {

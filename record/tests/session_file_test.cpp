@@ -28,11 +28,11 @@ TEST(SessionFile, WrittenAsTheWorkGoesAndReadBack) {
   for (char c : typed) text += w.Key(static_cast<uint8_t>(c), 0);
   EXPECT_TRUE(w.LineOpen());
   text += w.Key(13, 0);
-  text += w.Key(0, 75);   // Left
-  text += w.Key(0, 68);   // F10
-  text += w.Key(3, 0);    // Ctrl-C read as a key
-  text += w.Key(28, 0);   // no name
-  text += w.Key(0, 99);   // no name
+  text += w.Key(0, 75);  // Left
+  text += w.Key(0, 68);  // F10
+  text += w.Key(3, 0);   // Ctrl-C read as a key
+  text += w.Key(28, 0);  // no name
+  text += w.Key(0, 99);  // no name
   text += w.Key('x', 0);
   text += w.Waiting();
   text += w.Key(27, 0);
