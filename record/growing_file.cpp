@@ -36,7 +36,11 @@ bool GrowingFile::Flush(std::string_view grown, std::string_view tail) {
   if (!WriteAt(Fd, grown, Grown)) return false;
   Grown += static_cast<off_t>(grown.size());
   const off_t end = Grown + static_cast<off_t>(tail.size());
-  return WriteAt(Fd, tail, Grown) && ftruncate(Fd, end) == 0;
+  if (!WriteAt(Fd, tail, Grown)) return false;
+  // Cut only what an older, longer tail left behind.
+  if (end < Size && ftruncate(Fd, end) != 0) return false;
+  Size = end;
+  return true;
 }
 
 void GrowingFile::AppendFromSignal(const char* text, std::size_t size) const {

@@ -28,6 +28,7 @@ class GrowingFile {
  private:
   int Fd = -1;
   off_t Grown = 0;
+  off_t Size = 0;
 };
 
 }  // namespace Record

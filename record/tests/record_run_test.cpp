@@ -246,4 +246,23 @@ TEST(GoldenSession, ARecordOfAnotherVersionIsReplayedWithAWarning) {
       << replayed.Errors;
 }
 
+// Work 5 drops keys typed ahead before a yes/no question. On a terminal such a key is noted as
+// found waiting; the replay answers the program's test the same way, so the dropped key does
+// not answer the question.
+TEST(GoldenSession, AKeyFoundWaitingIsDroppedAgainByTheReplay) {
+  const fs::path golden = fs::path(PROBLAB_SOURCE_DIR) / "record/tests/golden/lab5-omega-square";
+  const std::string session = ReadAll(golden / "session");
+  ASSERT_NE(session.find("\ntype N3\n"), std::string::npos);
+  for (const auto& [inserted, confirmed] :
+       {std::pair{"waiting\ntype x\n", true}, std::pair{"type x\n", false}}) {
+    ScratchDir copy;
+    fs::copy(golden, copy.Path / "rec");
+    WriteAll(copy.Path / "rec/session",
+             std::regex_replace(session, std::regex("\ntype N3\n"),
+                                std::string("\n") + inserted + "type N3\n"));
+    const auto replayed = Replay(copy.Path / "rec", "lab5");
+    EXPECT_EQ(replayed.ExitCode, confirmed ? 0 : 1) << inserted << replayed.Output;
+  }
+}
+
 }  // namespace
