@@ -197,6 +197,12 @@ TEST(Png, SavedOneBitWhiteOnBlackAndReadBack) {
   EXPECT_EQ(back.Width, 640);
   EXPECT_EQ(back.Height, 200);
   EXPECT_TRUE(back == Screen().Pixels);
+  // The kit's own reader, which a replay compares pictures with, gives the same bitmap.
+  Bitmap decoded;
+  EXPECT_TRUE(DecodePng(data, decoded));
+  EXPECT_TRUE(decoded == Screen().Pixels);
+  EXPECT_FALSE(DecodePng(data.substr(0, 40), decoded));
+  EXPECT_FALSE(DecodePng("not a picture", decoded));
   EXPECT_FALSE(SavePng(Screen().Pixels, "/nonexistent-folder/picture-001.png"));
 }
 
