@@ -34,7 +34,7 @@ function(problab_program name)
 #include "record/record.h"
 
 namespace {
-[[maybe_unused]] const bool RecordBegun = Record::Begin({"@name@", "@name@"});
+[[maybe_unused]] const bool RecordBegun = Record::Begin("@name@");
 }  // namespace
 ]=] @ONLY)
   add_executable(${name} ${P_SOURCES} ${begin})

@@ -10,6 +10,11 @@
 
 namespace Record {
 
+struct Program {
+  std::string Name;   // the program's command
+  std::string Title;  // for the report, UTF-8: the work's line in the suite's table
+};
+
 // One line on standard error and exit code 2: a setting of the record that cannot be kept.
 [[noreturn]] void Refuse(const std::string& why);
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "record/modes.h"
+#include "runtime/cp866.h"
+#include "suite/works.h"
 
 namespace Record {
 
@@ -18,6 +20,33 @@ std::string Setting(const char* name) {
   return value != nullptr ? value : "";
 }
 
+// "Работа 3: идентификация закона распределения, критерий Пирсона": the work's line of the
+// suite's table, begun with a capital.
+std::string Title(const char* name) {
+  const Suite::Work* work = Suite::FindWork(name);
+  if (work == nullptr) return name;
+  std::string cp866(work->Summary);
+  auto& first = reinterpret_cast<unsigned char&>(cp866[0]);
+  if (first >= 0xA0 && first <= 0xAF)  // а..п
+    first -= 0x20;
+  else if (first >= 0xE0 && first <= 0xEF)  // р..я
+    first -= 0x50;
+  else if (first >= 'a' && first <= 'z')
+    first -= 0x20;
+  return Cp866::ToUtf8(cp866);
+}
+
+// A program given arguments answers them (--help, --version, or a refusal) and does no work, so
+// it keeps no record: the command line, read before main, tells.
+bool GivenArguments() {
+  std::FILE* f = std::fopen("/proc/self/cmdline", "rb");
+  if (f == nullptr) return false;
+  int ends = 0;
+  for (int c; (c = std::fgetc(f)) != EOF;) ends += c == '\0';
+  std::fclose(f);
+  return ends > 1;
+}
+
 }  // namespace
 
 void Refuse(const std::string& why) {
@@ -26,8 +55,10 @@ void Refuse(const std::string& why) {
   std::_Exit(2);
 }
 
-bool Begin(const Program& program) {
+bool Begin(const char* name) {
   const std::string record = Setting("PROBLAB_RECORD"), replay = Setting("PROBLAB_REPLAY");
+  if ((record.empty() && replay.empty()) || GivenArguments()) return true;
+  const Program program{name, Title(name)};
   if (!record.empty() && !replay.empty())
     Refuse(
         "PROBLAB_RECORD and PROBLAB_REPLAY are both set: a run either keeps a record or "

@@ -12,14 +12,12 @@
 
 namespace Record {
 
-struct Program {
-  const char* Name;   // the program's command, as the launcher runs it
-  const char* Title;  // for the report, UTF-8
-};
-// Reads the two variables and starts the record or the replay; a setting that cannot be kept
-// (a directory that is not empty, a record that cannot be read) ends the program here with
-// one line on standard error and exit code 2. Returns true, for the static that calls it.
-bool Begin(const Program& program);
+// name: the program's command, as the launcher runs it. Reads the two variables (a program
+// given arguments keeps no record: it only answers them) and starts the record or the replay; a
+// setting that cannot be kept (a directory that is not empty, a record that cannot be read) ends
+// the program here with one line on standard error and exit code 2. Returns true, for the static
+// that calls it.
+bool Begin(const char* name);
 
 bool Recording();
 bool Replaying();

@@ -13,7 +13,6 @@
 #include <string>
 
 #include "graphkit/picture_files.h"
-#include "suite/version.h"
 #include "record/growing_file.h"
 #include "record/html_report.h"
 #include "record/modes.h"
@@ -21,6 +20,7 @@
 #include "record/transcript.h"
 #include "runtime/generator.h"
 #include "runtime/run_error.h"
+#include "suite/version.h"
 
 namespace Record::Recorder {
 

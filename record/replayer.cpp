@@ -15,7 +15,6 @@
 
 #include "graphkit/picture_files.h"
 #include "graphkit/png_image.h"
-#include "suite/version.h"
 #include "record/comparison.h"
 #include "record/modes.h"
 #include "record/session_file.h"
@@ -23,6 +22,7 @@
 #include "runtime/cp866.h"
 #include "runtime/generator.h"
 #include "runtime/run_error.h"
+#include "suite/version.h"
 
 namespace Record::Replayer {
 

@@ -121,7 +121,13 @@ TEST_F(Lab3Record, ADirectoryThatIsNotEmptyIsRefusedBeforeTheWork) {
   EXPECT_EQ(ReadAll(Dir / "notes.txt"), "mine");
   EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()), 1);
 
-  // Nothing to replay, or a record of another program: refused too.
+  // A program asked for its version does no work and keeps no record.
+  const std::string version = "PROBLAB_RECORD='" + (Records / "version").string() + "' '" +
+                              PROBLAB_BIN_DIR + "/lab3' --version > /dev/null";
+  EXPECT_EQ(std::system(version.c_str()), 0);
+  EXPECT_FALSE(fs::exists(Records / "version"));
+
+  // Nothing to replay: refused too.
   const auto nothing = Replay(Records / "none");
   EXPECT_EQ(nothing.ExitCode, 2);
   EXPECT_NE(nothing.Errors.find("no record there"), std::string::npos);
