@@ -24,7 +24,7 @@ std::string Setting(const char* name) {
 // suite's table, begun with a capital.
 std::string Title(const char* name) {
   const Suite::Work* work = Suite::FindWork(name);
-  if (work == nullptr) return name;
+  if (work == nullptr || work->Summary.empty()) return name;
   std::string cp866(work->Summary);
   auto& first = reinterpret_cast<unsigned char&>(cp866[0]);
   if (first >= 0xA0 && first <= 0xAF)  // а..п
