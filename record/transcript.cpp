@@ -4,28 +4,50 @@
 
 namespace Record {
 
+namespace {
+
+std::string Shown(std::string_view cp866) {
+  const std::size_t end = cp866.find_last_not_of(' ');
+  return Cp866::ToUtf8(cp866.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
+}  // namespace
+
+void Transcript::EndLine() {
+  Finished += Shown(Line);
+  Finished += '\n';
+  Line.clear();
+  Column = 0;
+}
+
 void Transcript::Write(std::string_view cp866) {
   for (char ch : cp866) {
     switch (ch) {
       case '\a':
+        break;
       case '\r':
+        Column = 0;
         break;
       case '\b':
-        if (!Line.empty()) Line.pop_back();
+        if (Column > 0) --Column;
         break;
       case '\n':
-        Finished += Cp866::ToUtf8(Line);
-        Finished += '\n';
-        Line.clear();
+        EndLine();
         break;
       default:
-        Line += ch;
+        if (Column < Line.size())
+          Line[Column] = ch;
+        else
+          Line += ch;
+        ++Column;
     }
   }
 }
 
 void Transcript::AddLine(std::string_view utf8) {
-  if (!Line.empty()) Write("\n");
+  if (!Shown(Line).empty()) EndLine();
+  Line.clear();
+  Column = 0;
   Finished += utf8;
   Finished += '\n';
 }
@@ -37,7 +59,7 @@ std::string Transcript::TakeFinished() {
 }
 
 std::string Transcript::OpenLine() const {
-  return Cp866::ToUtf8(Line);
+  return Shown(Line);
 }
 
 std::string PictureLine(int number, std::string_view fileName) {

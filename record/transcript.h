@@ -1,7 +1,10 @@
 // The dialogue as the student saw it, as UTF-8 lines: the characters the program writes to the
-// text screen in order, as the plain stream shows them (CR and the bell dropped, a line end
-// "\n", positioning not shown), except that a Backspace takes back the last character of the
-// line, as "\b \b" erased it on the screen. A picture is a line of its own where it was shown.
+// text screen in order, as the plain stream shows them (the bell dropped, a line end "\n",
+// positioning not shown), except that on its line CR goes back to the start and Backspace one
+// character, and what is written then covers what was there, as on the screen (the echo
+// "\b \b" of an erased character, a share done shown and erased before the results). Blanks at
+// the end of a line, which nobody sees, are left out. A picture is a line of its own where it
+// was shown.
 #pragma once
 
 #include <string>
@@ -20,8 +23,10 @@ class Transcript {
   std::string OpenLine() const;
 
  private:
-  std::string Finished;  // UTF-8
-  std::string Line;      // CP866
+  void EndLine();
+  std::string Finished;    // UTF-8
+  std::string Line;        // CP866
+  std::size_t Column = 0;  // where the next character goes on Line
 };
 
 // The transcript line that marks a picture: "[Рисунок 1: picture-001.png]".

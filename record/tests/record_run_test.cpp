@@ -39,6 +39,10 @@ std::string WithoutPictureLines(const std::string& transcript) {
                             "");
 }
 
+std::string WithoutTrailingBlanks(const std::string& text) {
+  return std::regex_replace(text, std::regex(" +\n"), "\n");
+}
+
 class Lab3Record : public ::testing::Test {
  protected:
   void SetUp() override { setenv("PROBLAB_GRAPHICS", "none", 1); }
@@ -56,7 +60,7 @@ TEST_F(Lab3Record, ThroughThePipeIsConfirmedAndEditedIsRefusedByItsLine) {
 
   // The transcript is what the stream showed, with a line where each picture came.
   const std::string transcript = ReadAll(Dir / "transcript.txt");
-  EXPECT_EQ(WithoutPictureLines(transcript), run.Output);
+  EXPECT_EQ(WithoutPictureLines(transcript), WithoutTrailingBlanks(run.Output));
   EXPECT_NE(transcript.find("гистограммы нажмите клавишу <ввод>\n\n[Рисунок 1: picture-001.png]\n"),
             std::string::npos);
   EXPECT_NE(transcript.find("\n[Рисунок 2: picture-002.png]\n"), std::string::npos);

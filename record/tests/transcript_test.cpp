@@ -1,5 +1,5 @@
-// The transcript: the stream's characters as lines, with the Backspace echo taken back and a
-// picture's line of its own.
+// The transcript: the stream's characters as lines, with what CR and Backspace let the next
+// characters cover covered, and a picture's line of its own.
 #include "record/transcript.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +16,12 @@ TEST(Transcript, LinesAsTheStudentSawThem) {
   } cases[] = {
       {std::string("Введите n\r\n"_cp866), "Введите n\n", ""},
       {"n = 5\b \b7\r\n", "n = 7\n", ""},  // a typed 5 erased, 7 typed instead
-      {"\b\bab\a", "", "ab"},              // nothing to erase; the bell is not written
+      {"\b\bab\a", "", "ab"},              // nothing to go back over; the bell is not written
+      {"ab\b", "", "ab"},                  // Backspace alone erases nothing
       {"1\n2\n3", "1\n2\n", "3"},
+      {"x = 1   \r\n   \r\n", "x = 1\n\n", ""},  // blanks at a line's end are not seen
+      // A share done shown at the start of the line and erased before the results.
+      {std::string("\rПроведено 50 %\r              \rИтог 3\r\n"_cp866), "Итог 3\n", ""},
   };
   for (const auto& c : cases) {
     Record::Transcript t;

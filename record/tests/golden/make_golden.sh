@@ -26,6 +26,7 @@ record() {  # NAME PROGRAM KEYS [FILE...]; KEYS "@FILE" are the bytes of FILE
     LC_ALL=C.UTF-8 PROBLAB_GRAPHICS=none PROBLAB_CLOCK=10:20:30.40 \
       PROBLAB_RECORD="$here/$name" "$bin/$program" >/dev/null 2>&1) || true
   rm -f "$here/$name/report.html"
+  sed -i 's/^date .*/date 2026-01-01 00:00:00/' "$here/$name/session"  # a replay reads no date
   if [ -d "$here/$name.files" ]; then mv "$here/$name.files" "$here/$name/files"; fi
   rm -rf "$work"
   echo "$name: $(grep -c . "$here/$name/transcript.txt") lines, $(ls "$here/$name" | grep -c png) pictures"
