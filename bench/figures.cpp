@@ -1,0 +1,223 @@
+// The performance figures of the suite, each against a reference built and run beside it in the
+// same session, so that a noisy machine changes both alike: medians of paired runs, as ratios.
+// Prints the table and fails when a figure misses its goal.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/process_run.h"
+#include "bench/reference/trials.h"
+#include "bench/screen_change.h"
+#include "bench/terminal_run.h"
+#include "lab1/trial_generator.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ProcessRun::Median;
+
+const std::string Bin = PROBLAB_BIN_DIR;
+const std::string Source = PROBLAB_SOURCE_DIR;
+const std::vector<std::string> Env = {"LC_ALL=C.UTF-8", "PROBLAB_CLOCK=10:00:00.00",
+                                      "PROBLAB_GRAPHICS=none"};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Eight points near a line, as vargen lays out a variant (CP866, CR LF).
+constexpr const char* Variant7 =
+    " 1.0E+00  2.100E+00\r\n 2.0E+00  3.900E+00\r\n 3.0E+00  6.200E+00\r\n"
+    " 4.0E+00  7.800E+00\r\n 5.0E+00  1.010E+01\r\n 6.0E+00  1.220E+01\r\n"
+    " 7.0E+00  1.380E+01\r\n 8.0E+00  1.610E+01\r\n";
+// Stage 1 with two parameters, stage 3 with one to three, stage 2 with two fits into one file,
+// then the confirmed end.
+const std::string FittextStages =
+    "1\n7\n2\n2\n2\n2\n2\n2\n3\n1\n1\nn2\nn3\ny2\n4\nres1\n2\ny1\nres1\ny3\nn0\ny";
+const std::string FittextQuit = "0\ny";
+const std::string Up = "\x1b[A", Down = "\x1b[B";
+// Both tasks of work 5, from the title to the closing screen.
+const std::string Lab5Run = "x" + Up + "\r" + "2" + "2\r" + "z\r\r" + "5634" + "1\r" + "7" +
+                            "100\r120\r" + "2\r" + "n" + "80\r" + "0.3\r" + "n" + "n" + "a" + Down +
+                            "\r";
+
+struct Row {
+  std::string Figure, Measured;
+  double Value, Goal;
+  bool AtMost;  // the goal is an upper bound (else a lower one)
+};
+std::vector<Row> Table;
+
+void Add(const std::string& figure, double value, double goal, bool atMost, const char* unit) {
+  char measured[64];
+  std::snprintf(measured, sizeof measured, "%.2f%s", value, unit);
+  Table.push_back({figure, measured, value, goal, atMost});
+}
+
+class Scratch {
+ public:
+  Scratch() {
+    std::string pattern = (fs::temp_directory_path() / "problab-bench-XXXXXX").string();
+    Path = mkdtemp(pattern.data());
+  }
+  ~Scratch() {
+    std::error_code ec;
+    fs::remove_all(Path, ec);
+  }
+  std::string Path;
+};
+
+ProcessRun::Spec Program(const std::string& name, const std::string& keys, const Scratch& dir) {
+  return {{Bin + "/" + name}, keys, Env, dir.Path};
+}
+
+// The median over pairs of a's figure over b's, the two run one after the other.
+template <typename Figure>
+double PairedRatio(const ProcessRun::Spec& a, const ProcessRun::Spec& b, int pairs, Figure f) {
+  std::vector<double> ratios;
+  for (int i = 0; i < pairs; ++i) {
+    const double x = f(ProcessRun::Run(a)), y = f(ProcessRun::Run(b));
+    ratios.push_back(x / y);
+  }
+  return Median(ratios);
+}
+
+void StartUp(const Scratch& dir) {
+  const ProcessRun::Spec reference{{PROBLAB_REFERENCE_PROMPT}, "", Env, dir.Path};
+  double worst = 0;
+  std::string worstName, all;
+  for (const char* name :
+       {"fittext", "fitgraph", "vargen", "lab1", "lab3", "lab5", "lab6", "lab7"}) {
+    const double r = PairedRatio(Program(name, "", dir), reference, 200,
+                                 [](const ProcessRun::Cost& c) { return c.WallMs; });
+    char part[64];
+    std::snprintf(part, sizeof part, " %s %.2f", name, r);
+    all += part;
+    if (r > worst) worst = r, worstName = name;
+  }
+  std::printf("start-up against the one-line C program:%s\n", all.c_str());
+  Add("start to first prompt / one-line C program (worst: " + worstName + ")", worst, 1.6, true,
+      " x");
+}
+
+void PeakMemory(const Scratch& dir) {
+  std::ofstream(dir.Path + "/7", std::ios::binary) << Variant7;
+  const ProcessRun::Spec reference{{PROBLAB_REFERENCE_PROMPT}, "", Env, dir.Path};
+  const std::string lab1Keys = ReadFile(Source + "/lab1/tests/data/full_run.keys");
+  struct Script {
+    const char* Name;
+    ProcessRun::Spec Spec;
+  };
+  const Script scripts[] = {{"fittext", Program("fittext", FittextStages, dir)},
+                            {"lab1", Program("lab1", lab1Keys, dir)},
+                            {"lab5", Program("lab5", Lab5Run, dir)},
+                            {"C reference", reference}};
+  double worst = 0;
+  std::string worstName, all;
+  for (const Script& s : scripts) {
+    std::vector<double> peaks;
+    for (int i = 0; i < 9; ++i) peaks.push_back(ProcessRun::Run(s.Spec).PeakKiB / 1024.0);
+    const double peak = Median(peaks);
+    char part[64];
+    std::snprintf(part, sizeof part, " %s %.2f", s.Name, peak);
+    all += part;
+    if (&s != &scripts[3] && peak > worst) worst = peak, worstName = s.Name;
+  }
+  std::printf("peak resident set of a scripted run, MiB:%s\n", all.c_str());
+  Add("peak RSS of a short scripted run (worst: " + worstName + ")", worst, 3.0, true, " MiB");
+}
+
+void MenuBarMove() {
+  Scratch dir;
+  TerminalRun::Session lab5(Bin + "/lab5", dir.Path);
+  lab5.Step("", 1);                              // the title
+  lab5.Step("\r", 2);                            // the menu of task 1, its first item lit
+  const std::string bytes = lab5.Step(Down, 3);  // the bar one item down
+  const auto screens = ScreenChange::ParseLog(lab5.Log());
+  if (screens.size() < 3) {
+    std::fprintf(stderr, "bench: lab5's screen log has %zu screens\n", screens.size());
+    std::exit(2);
+  }
+  const std::size_t least = ScreenChange::LeastBytes(screens[1], screens[2], lab5.CursorVisible());
+  std::printf("lab5's menu bar one item down: %zu bytes, the least %zu\n", bytes.size(), least);
+  Add("bytes for one move of lab5's menu bar / the least", double(bytes.size()) / double(least),
+      1.03, true, " x");
+}
+
+void FittextCpu(const Scratch& dir) {
+  std::ofstream(dir.Path + "/7", std::ios::binary) << Variant7;
+  const double r =
+      PairedRatio(Program("fittext", FittextStages, dir), Program("fittext", FittextQuit, dir), 200,
+                  [](const ProcessRun::Cost& c) { return c.CpuMs; });
+  std::vector<double> cpu;
+  for (int i = 0; i < 21; ++i)
+    cpu.push_back(ProcessRun::Run(Program("fittext", FittextStages, dir)).CpuMs);
+  std::printf("fittext stages 1 to 3: %.2f ms of CPU\n", Median(cpu));
+  Add("fittext stages 1 to 3, CPU / start and quit", r, 1.3, true, " x");
+}
+
+double Seconds(const std::function<int32_t()>& f, int32_t& result) {
+  const auto start = std::chrono::steady_clock::now();
+  result = f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void TrialRate() {
+  constexpr int32_t Trials = 20'000'000, Group = 4312;
+  constexpr float P = 0.2f;
+  std::vector<double> ratios;
+  for (int i = 0; i < 15; ++i) {
+    int32_t ours = 0, theirs = 0;
+    const double t1 = Seconds(
+        [] {
+          TrialGenerator::Start(Group);
+          return TrialGenerator::CountFailures(Trials, P);
+        },
+        ours);
+    const double t2 =
+        Seconds([] { return ReferenceCountFailures(Group * 100 + 12345, Trials, P); }, theirs);
+    if (ours != theirs) {
+      std::fprintf(stderr, "bench: the C loop counts %d failures, lab1 %d\n", theirs, ours);
+      std::exit(2);
+    }
+    ratios.push_back(t2 / t1);  // trials per second: lab1's over the C loop's
+  }
+  Add("lab1 trials per second / a plain C loop of its generator", Median(ratios), 0.97, false,
+      " x");
+}
+
+}  // namespace
+
+int main() {
+  {
+    Scratch dir;
+    StartUp(dir);
+    PeakMemory(dir);
+    FittextCpu(dir);
+  }
+  MenuBarMove();
+  TrialRate();
+
+  bool met = true;
+  std::printf("\n%-72s %10s %10s\n", "figure", "measured", "goal");
+  for (const Row& r : Table) {
+    const bool ok = r.AtMost ? r.Value <= r.Goal : r.Value >= r.Goal;
+    met = met && ok;
+    char goal[32];
+    std::snprintf(goal, sizeof goal, "%s %.2f", r.AtMost ? "<=" : ">=", r.Goal);
+    std::printf("%-72s %10s %10s %s\n", r.Figure.c_str(), r.Measured.c_str(), goal,
+                ok ? "" : " MISSED");
+  }
+  return met ? 0 : 1;
+}
