@@ -41,10 +41,10 @@ constexpr const char* Variant7 =
     " 1.0E+00  2.100E+00\r\n 2.0E+00  3.900E+00\r\n 3.0E+00  6.200E+00\r\n"
     " 4.0E+00  7.800E+00\r\n 5.0E+00  1.010E+01\r\n 6.0E+00  1.220E+01\r\n"
     " 7.0E+00  1.380E+01\r\n 8.0E+00  1.610E+01\r\n";
-// Stage 1 with two parameters, stage 3 with one to three, stage 2 with two fits into one file,
-// then the confirmed end.
+// Stage 1 of variant 7 with two parameters, stage 2 with one fit written to a file, stage 3
+// with one to three parameters, then the confirmed end.
 const std::string FittextStages =
-    "1\n7\n2\n2\n2\n2\n2\n2\n3\n1\n1\nn2\nn3\ny2\n4\nres1\n2\ny1\nres1\ny3\nn0\ny";
+    "1\n7\n2\n2\n2\n2\n2\n2\n" "2\n4\nres1\n2\nn" "3\n1\n1\nn2\nn3\ny" "0\ny";
 const std::string FittextQuit = "0\ny";
 const std::string Up = "\x1b[A", Down = "\x1b[B";
 // Both tasks of work 5, from the title to the closing screen.
@@ -78,28 +78,46 @@ class Scratch {
   std::string Path;
 };
 
-ProcessRun::Spec Program(const std::string& name, const std::string& keys, const Scratch& dir) {
-  return {{Bin + "/" + name}, keys, Env, dir.Path};
+// A run and the exit code that shows it went as scripted: 0 after a program's closing screen,
+// 1 at the end of its input.
+struct Script {
+  ProcessRun::Spec Spec;
+  int Exit;
+};
+
+Script Program(const std::string& name, const std::string& keys, int exit, const Scratch& dir) {
+  // fittext's stage 2 asks before it overwrites its result file: every run starts without it.
+  return {{{Bin + "/" + name}, keys, Env, dir.Path, {"res1"}}, exit};
+}
+
+ProcessRun::Cost Run(const Script& s) {
+  const ProcessRun::Cost cost = ProcessRun::Run(s.Spec);
+  if (cost.ExitCode != s.Exit) {
+    std::fprintf(stderr, "bench: %s ended with %d, not %d: the script went astray\n",
+                 s.Spec.Argv[0].c_str(), cost.ExitCode, s.Exit);
+    std::exit(2);
+  }
+  return cost;
 }
 
 // The median over pairs of a's figure over b's, the two run one after the other.
 template <typename Figure>
-double PairedRatio(const ProcessRun::Spec& a, const ProcessRun::Spec& b, int pairs, Figure f) {
+double PairedRatio(const Script& a, const Script& b, int pairs, Figure f) {
   std::vector<double> ratios;
   for (int i = 0; i < pairs; ++i) {
-    const double x = f(ProcessRun::Run(a)), y = f(ProcessRun::Run(b));
+    const double x = f(Run(a)), y = f(Run(b));
     ratios.push_back(x / y);
   }
   return Median(ratios);
 }
 
 void StartUp(const Scratch& dir) {
-  const ProcessRun::Spec reference{{PROBLAB_REFERENCE_PROMPT}, "", Env, dir.Path};
+  const Script reference{{{PROBLAB_REFERENCE_PROMPT}, "", Env, dir.Path, {}}, 1};
   double worst = 0;
   std::string worstName, all;
   for (const char* name :
        {"fittext", "fitgraph", "vargen", "lab1", "lab3", "lab5", "lab6", "lab7"}) {
-    const double r = PairedRatio(Program(name, "", dir), reference, 200,
+    const double r = PairedRatio(Program(name, "", 1, dir), reference, 200,
                                  [](const ProcessRun::Cost& c) { return c.WallMs; });
     char part[64];
     std::snprintf(part, sizeof part, " %s %.2f", name, r);
@@ -113,21 +131,21 @@ void StartUp(const Scratch& dir) {
 
 void PeakMemory(const Scratch& dir) {
   std::ofstream(dir.Path + "/7", std::ios::binary) << Variant7;
-  const ProcessRun::Spec reference{{PROBLAB_REFERENCE_PROMPT}, "", Env, dir.Path};
+  const Script reference{{{PROBLAB_REFERENCE_PROMPT}, "", Env, dir.Path, {}}, 1};
   const std::string lab1Keys = ReadFile(Source + "/lab1/tests/data/full_run.keys");
-  struct Script {
+  struct Named {
     const char* Name;
-    ProcessRun::Spec Spec;
+    Script Run;
   };
-  const Script scripts[] = {{"fittext", Program("fittext", FittextStages, dir)},
-                            {"lab1", Program("lab1", lab1Keys, dir)},
-                            {"lab5", Program("lab5", Lab5Run, dir)},
-                            {"C reference", reference}};
+  const Named scripts[] = {{"fittext", Program("fittext", FittextStages, 0, dir)},
+                           {"lab1", Program("lab1", lab1Keys, 0, dir)},
+                           {"lab5", Program("lab5", Lab5Run, 0, dir)},
+                           {"C reference", reference}};
   double worst = 0;
   std::string worstName, all;
-  for (const Script& s : scripts) {
+  for (const Named& s : scripts) {
     std::vector<double> peaks;
-    for (int i = 0; i < 9; ++i) peaks.push_back(ProcessRun::Run(s.Spec).PeakKiB / 1024.0);
+    for (int i = 0; i < 9; ++i) peaks.push_back(Run(s.Run).PeakKiB / 1024.0);
     const double peak = Median(peaks);
     char part[64];
     std::snprintf(part, sizeof part, " %s %.2f", s.Name, peak);
@@ -157,12 +175,11 @@ void MenuBarMove() {
 
 void FittextCpu(const Scratch& dir) {
   std::ofstream(dir.Path + "/7", std::ios::binary) << Variant7;
-  const double r =
-      PairedRatio(Program("fittext", FittextStages, dir), Program("fittext", FittextQuit, dir), 200,
-                  [](const ProcessRun::Cost& c) { return c.CpuMs; });
+  const double r = PairedRatio(Program("fittext", FittextStages, 0, dir),
+                               Program("fittext", FittextQuit, 0, dir), 200,
+                               [](const ProcessRun::Cost& c) { return c.CpuMs; });
   std::vector<double> cpu;
-  for (int i = 0; i < 21; ++i)
-    cpu.push_back(ProcessRun::Run(Program("fittext", FittextStages, dir)).CpuMs);
+  for (int i = 0; i < 21; ++i) cpu.push_back(Run(Program("fittext", FittextStages, 0, dir)).CpuMs);
   std::printf("fittext stages 1 to 3: %.2f ms of CPU\n", Median(cpu));
   Add("fittext stages 1 to 3, CPU / start and quit", r, 1.3, true, " x");
 }

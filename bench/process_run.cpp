@@ -21,6 +21,7 @@ double Ms(const timeval& t) {
 }  // namespace
 
 Cost Run(const Spec& spec) {
+  for (const std::string& name : spec.Fresh) unlink((spec.Dir + "/" + name).c_str());
   int keys[2];
   if (pipe(keys) != 0) std::perror("bench: pipe"), std::exit(2);
   // The keys of a short run fit into the pipe at once, so the program never waits for them.

@@ -16,9 +16,10 @@ struct Cost {
 
 struct Spec {
   std::vector<std::string> Argv;
-  std::string Keys;              // written into the pipe before the program starts
-  std::vector<std::string> Env;  // NAME=VALUE added to the environment
-  std::string Dir;               // working directory; empty keeps the bench's
+  std::string Keys;                // written into the pipe before the program starts
+  std::vector<std::string> Env;    // NAME=VALUE added to the environment
+  std::string Dir;                 // working directory; empty keeps the bench's
+  std::vector<std::string> Fresh;  // files of Dir removed before each run
 };
 
 // The program is started with fork, not vfork or posix_spawn: the peak resident set that the

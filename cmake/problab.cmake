@@ -22,6 +22,17 @@ function(problab_library name)
   target_link_libraries(${name} PUBLIC ${L_LIBS})
 endfunction()
 
+# A program starts in about the time the loader needs for the shared libraries it maps and
+# binds: the C++ run time and libgcc are linked in (only the parts the program uses), and a
+# library the program calls nothing of is not loaded. Sanitizer builds keep the shared run time,
+# whose allocator the sanitizer must replace.
+function(problab_lean_link name)
+  target_link_options(${name} PRIVATE -Wl,--as-needed)
+  if(NOT PROBLAB_SANITIZE)
+    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
+endfunction()
+
 # problab_program(NAME SOURCES... LIBS lib...): one of the suite's programs, built into bin/
 # and installed into the private program folder; every program takes its command line through
 # the suite library. Each gets a generated source that starts the record or replay of its
@@ -40,5 +51,6 @@ namespace {
   add_executable(${name} ${P_SOURCES} ${begin})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${P_LIBS} suite record)
+  problab_lean_link(${name})
   set_property(GLOBAL APPEND PROPERTY PROBLAB_PROGRAMS ${name})
 endfunction()

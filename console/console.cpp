@@ -237,13 +237,16 @@ void Write(std::string_view cp866) {
     return;
   }
   Record::Write(cp866);
-  const bool lineMode = TerminalOut && TerminalBackend::LineMode();
+  if (!TerminalOut) {
+    ScreenModel::Write(Model, cp866);
+    StreamBackend::Write(cp866);
+    return;
+  }
+  const bool lineMode = TerminalBackend::LineMode();
   for (char ch : cp866) {
     const auto c = static_cast<uint8_t>(ch);
     const ScreenModel::WriteEffect effect = ScreenModel::WriteChar(Model, c);
-    if (!TerminalOut)
-      StreamBackend::Put(c);
-    else if (lineMode)
+    if (lineMode)
       TerminalBackend::LineWrite(effect, c, Model.Attr);
     else if (effect == ScreenModel::WriteEffect::Bell)
       TerminalBackend::Bell();
@@ -252,8 +255,7 @@ void Write(std::string_view cp866) {
   }
   // Updates are held back while text pours out, but a finished line is sent at once: it may be
   // the last one before a long computation ("a series of trials is running").
-  if (TerminalOut)
-    TerminalBackend::Update(Model, CursorVisible(), cp866.find('\n') != std::string_view::npos);
+  TerminalBackend::Update(Model, CursorVisible(), cp866.find('\n') != std::string_view::npos);
 }
 
 void WriteLn(std::string_view cp866) {

@@ -87,9 +87,9 @@ void Scroll(Frame& shown, const ScreenModel::ScrollHint& h, TermState& term, std
     out += "\x1b[r";  // DECSTBM: the whole screen again; cursor home
     term.X = term.Y = 0;
   }
-  for (int y = top; y <= bottom; ++y)
-    for (int x = 0; x < shown.Cols; ++x)
-      shown.At(x, y) = y + n <= bottom ? shown.At(x, y + n) : Blank;
+  const auto row = [&shown](int y) { return shown.Cells.begin() + y * shown.Cols; };
+  std::copy(row(top + n), row(bottom + 1), row(top));
+  std::fill(row(bottom + 1 - n), row(bottom + 1), Blank);
 }
 
 void Erase(Frame& shown, TermState& term, std::string& out) {

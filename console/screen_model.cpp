@@ -1,5 +1,7 @@
 #include "console/screen_model.h"
 
+#include <algorithm>
+
 namespace ScreenModel {
 
 using Console::Cell;
@@ -78,8 +80,17 @@ void Window(Screen& s, int x1, int y1, int x2, int y2) {
 }
 
 void ScrollUp(Screen& s) {
-  for (int y = s.WinTop; y < s.WinBottom; ++y)
-    for (int x = s.WinLeft; x <= s.WinRight; ++x) s.At(x, y) = s.At(x, y + 1);
+  // The window's rows as one block when it spans the screen's width (the rows of a text scroll
+  // are contiguous), else row by row.
+  Cell* const cells = s.Cells.data();
+  const int width = s.WinRight - s.WinLeft + 1;
+  if (width == Columns) {
+    std::copy(cells + (s.WinTop + 1) * Columns, cells + (s.WinBottom + 1) * Columns,
+              cells + s.WinTop * Columns);
+  } else {
+    for (int y = s.WinTop; y < s.WinBottom; ++y)
+      std::copy_n(cells + (y + 1) * Columns + s.WinLeft, width, cells + y * Columns + s.WinLeft);
+  }
   Fill(s, s.WinLeft, s.WinRight, s.WinBottom, s.Attr);
   NoteScroll(s);
   ++s.Version;

@@ -13,19 +13,14 @@ namespace {
 std::string Out;
 }
 
-void Put(uint8_t c) {
-  switch (c) {
-    case 7:   // the bell is not heard in a file
-    case 13:  // CR LF is one line end
-      return;
-    case 10:
-      Out += '\n';
-      break;
-    default:
-      if (c < 32)
-        Out += static_cast<char>(c);
-      else
-        Out += Glyphs::Locale()[c];
+void Write(std::string_view cp866) {
+  const Glyphs::Table& glyphs = Glyphs::Locale();
+  for (const char ch : cp866) {
+    const auto c = static_cast<uint8_t>(ch);
+    if (c >= 32)
+      Out += glyphs[c];
+    else if (c != 7 && c != 13)  // the bell is not heard in a file; CR LF is one line end
+      Out += ch;
   }
   if (Out.size() > 65536) Flush();
 }

@@ -3,11 +3,11 @@
 // positioning writes nothing.
 #pragma once
 
-#include <cstdint>
+#include <string_view>
 
 namespace StreamBackend {
 
-void Put(uint8_t c);
+void Write(std::string_view cp866);
 void Flush();
 
 }  // namespace StreamBackend

@@ -213,7 +213,7 @@ void Render(ScreenModel::Screen& s, bool cursorVisible) {
   s.Scrolls.clear();
 
   for (int y = 0; y < rows; ++y)
-    for (int x = 0; x < Wanted.Cols; ++x) Wanted.At(x, y) = s.At(x, ViewTop + y);
+    std::copy_n(&s.At(0, ViewTop + y), Wanted.Cols, &Wanted.At(0, y));
   const Renderer::CursorTarget cursor{std::min(s.X, Wanted.Cols - 1), s.Y - ViewTop, cursorVisible};
   if (!cursorVisible) HidCursor = true;
   Renderer::Update(Shown, Wanted, hints, cursor, Term, Glyphs::Locale(), Out);

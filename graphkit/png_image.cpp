@@ -1,16 +1,19 @@
 #include "graphkit/png_image.h"
 
-#include <png.h>
-
+#include <csetjmp>
 #include <cstdio>
 #include <vector>
+
+#include "graphkit/png_library.h"
 
 namespace GraphKit {
 
 namespace {
 
+const PngLibrary::Calls* Png = nullptr;
+
 void Append(png_structp png, png_bytep data, png_size_t length) {
-  auto* out = static_cast<std::string*>(png_get_io_ptr(png));
+  auto* out = static_cast<std::string*>(Png->GetIoPtr(png));
   out->append(reinterpret_cast<const char*>(data), length);
 }
 
@@ -22,33 +25,36 @@ namespace {
 
 // Kept apart from the setjmp frame, so that no local of that frame changes after it.
 void WriteImage(png_structp png, png_infop info, const Bitmap& b) {
-  png_set_IHDR(png, info, b.Width, b.Height, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+  Png->SetIhdr(png, info, b.Width, b.Height, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
+  Png->WriteInfo(png, info);
   std::vector<png_byte> row((b.Width + 7) / 8);
   for (int y = 0; y < b.Height; ++y) {
     std::fill(row.begin(), row.end(), 0);
     for (int x = 0; x < b.Width; ++x)
       if (b.Get(x, y)) row[x / 8] |= static_cast<png_byte>(0x80 >> (x % 8));
-    png_write_row(png, row.data());
+    Png->WriteRow(png, row.data());
   }
-  png_write_end(png, nullptr);
+  Png->WriteEnd(png, nullptr);
 }
 
 }  // namespace
 
 std::string EncodePng(const Bitmap& b) {
+  Png = PngLibrary::Load();
+  if (Png == nullptr) return {};
   std::string out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = Png->CreateWriteStruct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return {};
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
+  png_infop info = Png->CreateInfoStruct(png);
+  // png_jmpbuf, through the loaded library.
+  if (info == nullptr || setjmp(*Png->SetLongjmpFn(png, std::longjmp, sizeof(std::jmp_buf)))) {
+    Png->DestroyWriteStruct(&png, &info);
     return {};
   }
-  png_set_write_fn(png, &out, Append, NoFlush);
+  Png->SetWriteFn(png, &out, Append, NoFlush);
   WriteImage(png, info, b);
-  png_destroy_write_struct(&png, &info);
+  Png->DestroyWriteStruct(&png, &info);
   return out;
 }
 

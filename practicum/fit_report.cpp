@@ -1,7 +1,8 @@
 // The result file of a stage-2 fit: its name under the prefix of the file "Rout", the report
 // of the fit and the error box of a failed one.
+#include <dirent.h>
+
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,17 @@ namespace {
 // "Rout." first, then the others in name order.
 std::string PrefixFileName() {
   std::vector<std::string> found;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(".", ec)) {
-    std::string name = entry.path().filename().string();
+  // The directory is read with the C library: the C++ one's directory walk would bring its
+  // locale machinery into the program, and with it pages of memory every run.
+  DIR* dir = opendir(".");
+  while (const dirent* entry = dir ? readdir(dir) : nullptr) {
+    std::string name = entry->d_name;
     std::string lower = name;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (lower == "rout" || lower == "rout.") found.push_back(std::move(name));
   }
+  if (dir) closedir(dir);
   if (found.empty()) return {};
   std::sort(found.begin(), found.end(), [](const std::string& a, const std::string& b) {
     const int ra = a == "Rout" ? 0 : a == "Rout." ? 1 : 2;

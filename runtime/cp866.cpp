@@ -42,10 +42,10 @@ std::string FromUtf8(std::string_view utf8) {
 
 std::string LocaleCodeset() {
   static const std::string codeset = [] {
-    std::setlocale(LC_ALL, "");
-    // Only the codeset is wanted: numbers stay in the C form whatever the user's locale, so that
-    // no printf or strtod anywhere in the suite writes or expects a decimal comma.
-    std::setlocale(LC_NUMERIC, "C");
+    // Only the codeset is wanted, and it is all of the user's locale the suite takes: numbers
+    // stay in the C form, so that no printf or strtod anywhere writes or expects a decimal comma,
+    // and the data of the other categories is never read.
+    std::setlocale(LC_CTYPE, "");
     std::string cs = nl_langinfo(CODESET);
     if (cs.empty() || cs == "ANSI_X3.4-1968" || cs == "ASCII" || cs == "POSIX") cs = "UTF-8";
     return cs;

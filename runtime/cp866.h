@@ -97,7 +97,7 @@ std::string ToUtf8(std::string_view cp866);
 std::string FromUtf8(std::string_view utf8);
 
 // Conversion to and from the codeset of the user's locale (nl_langinfo(CODESET) after
-// setlocale(LC_ALL, "")); a C or POSIX locale is taken as UTF-8.
+// setlocale(LC_CTYPE, "")); a C or POSIX locale is taken as UTF-8.
 std::string LocaleCodeset();
 std::string ToLocale(std::string_view cp866);
 std::string FromLocale(std::string_view text);

@@ -1,9 +1,12 @@
 #include "runtime/number_format.h"
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -15,16 +18,41 @@ struct Decimal {
 };
 
 Decimal Print(double value, int digits) {
+  // The exact decimal expansion, correctly rounded to `digits` significant digits (the same
+  // digits as printf's "%.*e", which spends far longer on them), never with a decimal comma.
   char buf[800 + 16];
-  const int n = std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(value));
-  // The locale may have set a decimal comma (or a longer separator): take the digits alone.
-  const std::string_view text(buf, static_cast<std::size_t>(n));
-  const std::size_t e = text.find('e');
-  Decimal d{std::string(), value == 0 ? 0 : std::atoi(buf + e + 1)};
-  d.Digits.reserve(e);
-  for (std::size_t i = 0; i < e; ++i)
-    if (buf[i] >= '0' && buf[i] <= '9') d.Digits += buf[i];
+  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                               std::chars_format::scientific, digits - 1);
+  const std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
+  const std::size_t e = text.find('e');  // "d.ddde+05", "de-300"
+  int exponent = 0;
+  for (std::size_t i = e + 2; i < text.size(); ++i) exponent = exponent * 10 + (text[i] - '0');
+  if (text[e + 1] == '-') exponent = -exponent;
+  Decimal d{std::string(text.substr(0, 1)), value == 0 ? 0 : exponent};
+  if (e > 2) d.Digits.append(text.substr(2, e - 2));
   return d;
+}
+
+constexpr int ShortDigits = 40;
+
+// Whether the exact decimal expansion of |value| has at most ShortDigits significant digits, so
+// that a print to that many digits is exact. value = m * 2^k with m odd: for k >= 0 an integer,
+// for k < 0 m * 5^-k / 10^-k, whose significant digits are those of m * 5^-k, at most the digits
+// of m and of 5^-k together.
+bool ExactInShortDigits(double value) {
+  int e2 = 0;
+  const double fraction = std::frexp(std::fabs(value), &e2);
+  auto m = static_cast<uint64_t>(std::ldexp(fraction, 53));
+  if (m == 0) return true;
+  const int zeros = std::countr_zero(m);
+  m >>= zeros;
+  const int k = e2 - 53 + zeros;
+  if (k >= 0) return std::fabs(value) < 1e40;  // no double lies in [10^40, 1e40)
+  int digits = 1;
+  for (uint64_t t = m; t >= 10; t /= 10) ++digits;
+  constexpr double Log10Of5 = 0.69897000433601886;
+  digits += static_cast<int>(std::floor(-k * Log10Of5 + 1e-9)) + 1;
+  return digits <= ShortDigits;
 }
 
 // The decimal digits of |value|, as many as `needed(exponent)` asks and one more, as if
@@ -34,8 +62,9 @@ Decimal Print(double value, int digits) {
 // most 767 significant digits) settles those cases.
 template <typename Needed>
 Decimal DigitsOf(double value, Needed needed) {
-  constexpr int Short = 40, Exact = 767;
+  constexpr int Short = ShortDigits, Exact = 767;
   Decimal d = Print(value, Short);
+  if (ExactInShortDigits(value)) return d;  // the digits after these are zeros
   const long long cut = static_cast<long long>(needed(d.Exponent)) + 1;
   if (cut >= Short || d.Digits.find_first_not_of(
                           '0', static_cast<std::size_t>(std::max(cut, 0LL))) == std::string::npos)
