@@ -23,11 +23,17 @@ function(problab_library name)
 endfunction()
 
 # A program starts in about the time the loader needs for the shared libraries it maps and
-# binds: the C++ run time and libgcc are linked in (only the parts the program uses), and a
-# library the program calls nothing of is not loaded. Sanitizer builds keep the shared run time,
-# whose allocator the sanitizer must replace.
+# binds, and its memory is mostly the pages of code it touches: the C++ run time and libgcc are
+# linked in (only the parts the program uses), a library the program calls nothing of is not
+# loaded, and the functions and data no program calls are left out. Sanitizer builds keep the
+# shared run time, whose allocator the sanitizer must replace.
+add_compile_options(-ffunction-sections -fdata-sections)
+# -O3's unrolled and vectorised copies of the code only add pages here: no loop of the suite
+# runs faster for them (work 1's trial loop is a chain of dependent steps).
+string(REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+
 function(problab_lean_link name)
-  target_link_options(${name} PRIVATE -Wl,--as-needed)
+  target_link_options(${name} PRIVATE -Wl,--as-needed -Wl,--gc-sections)
   if(NOT PROBLAB_SANITIZE)
     target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
   endif()

@@ -4,17 +4,24 @@ namespace TrialGenerator {
 
 int32_t GeneratorState = 0;
 
-// Wrapping 32-bit products and sums, without the undefined behaviour of signed overflow.
-static int32_t Wrap(int64_t x) {
-  return static_cast<int32_t>(static_cast<uint32_t>(x));
+namespace {
+
+// The 32-bit product and sum, wrapping as the DOS edition's did, computed unsigned so that
+// the overflow is defined: the low 32 bits are the same, and the loop of a series stays as short
+// as a plain C loop (no widening to 64 bits on every draw).
+int32_t Wrap(int32_t factor, int32_t x, int32_t addend) {
+  return static_cast<int32_t>(static_cast<uint32_t>(factor) * static_cast<uint32_t>(x) +
+                              static_cast<uint32_t>(addend));
 }
 
+}  // namespace
+
 void Start(int32_t groupNumber) {
-  GeneratorState = Wrap(int64_t{groupNumber} * 100 + 12345);
+  GeneratorState = Wrap(100, groupNumber, 12345);
 }
 
 float Draw() {
-  GeneratorState = Wrap(int64_t{211} * GeneratorState + 1663) % 7875;
+  GeneratorState = Wrap(211, GeneratorState, 1663) % 7875;
   return static_cast<float>(GeneratorState) / 7875.0f;
 }
 
