@@ -52,7 +52,7 @@ std::string BuildSgr(uint8_t attr) {
 
 void SetAttr(TermState& term, uint8_t attr, std::string& out) {
   if (term.Attr == attr) return;
-  out += Sgr(attr);
+  out += SgrFrom(term.Attr, attr);
   term.Attr = attr;
 }
 
@@ -173,6 +173,20 @@ std::string_view Sgr(uint8_t attr) {
   return table[attr];
 }
 
+std::string_view SgrFrom(int current, uint8_t attr) {
+  if (current == attr) return {};
+  if (current != 7 && attr != 7) return Sgr(attr);
+  // From the default colours there is nothing to reset: every sequence without its "0;". To
+  // them, the reset alone, and its 0 is the default parameter: "ESC [ m".
+  static const std::array<std::string, 256> table = [] {
+    std::array<std::string, 256> t;
+    for (int a = 0; a < 256; ++a) t[a] = "\x1b[" + BuildSgr(static_cast<uint8_t>(a)).substr(4);
+    t[7] = "\x1b[m";
+    return t;
+  }();
+  return table[attr];
+}
+
 void MoveTo(TermState& term, int x, int y, std::string& out) {
   if (term.X == x && term.Y == y) return;
   // CUP: absolute, always possible.
@@ -204,22 +218,19 @@ void MoveTo(TermState& term, int x, int y, std::string& out) {
       AppendCsi(s, from - x, 'D');  // CUB
     return s;
   };
+  // From column 0 after a CR.
+  std::string fromReturn = "\r";
+  if (x > 0) AppendCsi(fromReturn, x, 'C');  // CUF
+  auto shortest = [](std::string a, std::string b) { return b.size() < a.size() ? b : a; };
   if (term.Y == y) {
-    consider(horizontal(term.X));
-    if (term.X >= 0) {
-      std::string s = "\r";
-      if (x > 0) AppendCsi(s, x, 'C');
-      consider(s);
-    }
+    consider(term.X >= 0 ? shortest(horizontal(term.X), fromReturn) : horizontal(term.X));
   } else if (term.Y >= 0) {
     std::string s;
-    if (y == term.Y + 1 && x == 0) {
-      s = "\r\n";  // the cursor is above the bottom row, so this never scrolls
-    } else {
-      AppendCsi(s, std::abs(y - term.Y), y > term.Y ? 'B' : 'A');  // CUD / CUU
-      s += horizontal(term.X);
-    }
+    AppendCsi(s, std::abs(y - term.Y), y > term.Y ? 'B' : 'A');  // CUD / CUU
+    s += term.X >= 0 ? shortest(horizontal(term.X), fromReturn) : horizontal(term.X);
     consider(s);
+    // The next row by a line feed: the cursor is above the bottom row, so this never scrolls.
+    if (y == term.Y + 1) consider("\r\n" + fromReturn.substr(1));
   }
   out += best;
   term.X = x;

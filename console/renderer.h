@@ -49,6 +49,9 @@ void Update(Frame& shown, const Frame& wanted, std::span<const ScreenModel::Scro
 // The SGR sequence of a DOS attribute: 7 is the terminal's default colours, 15 bright, 112
 // reverse video, the others in the 16 colours; every one starts from a reset.
 std::string_view Sgr(uint8_t attr);
+// The shortest SGR sequence from the attribute last sent (-1 unknown) to attr: from the default
+// colours nothing needs resetting, and the reset to them is CSI m alone.
+std::string_view SgrFrom(int current, uint8_t attr);
 // The cheapest cursor move from term's position to (x, y), appended to out.
 void MoveTo(TermState& term, int x, int y, std::string& out);
 

@@ -128,7 +128,7 @@ void LineWrite(ScreenModel::WriteEffect effect, uint8_t c, uint8_t attr) {
     case WriteEffect::Placed:
     case WriteEffect::PlacedAndWrapped:
       if (LineAttr != attr) {
-        Out += Renderer::Sgr(attr);
+        Out += Renderer::SgrFrom(LineAttr, attr);
         LineAttr = attr;
       }
       Out += Glyphs::Locale()[c];
@@ -212,9 +212,11 @@ void Render(ScreenModel::Screen& s, bool cursorVisible) {
   if (ViewTop < oldTop) Shown.Unknown = true;
   s.Scrolls.clear();
 
-  for (int y = 0; y < rows; ++y)
-    std::copy_n(&s.At(0, ViewTop + y), Wanted.Cols, &Wanted.At(0, y));
-  const Renderer::CursorTarget cursor{std::min(s.X, Wanted.Cols - 1), s.Y - ViewTop, cursorVisible};
+  for (int y = 0; y < rows; ++y) std::copy_n(&s.At(0, ViewTop + y), Wanted.Cols, &Wanted.At(0, y));
+  // A hidden cursor is left where the last write put it: moving it would only cost bytes. The
+  // update that shows it again moves it first.
+  const Renderer::CursorTarget cursor{cursorVisible ? std::min(s.X, Wanted.Cols - 1) : -1,
+                                      s.Y - ViewTop, cursorVisible};
   if (!cursorVisible) HidCursor = true;
   Renderer::Update(Shown, Wanted, hints, cursor, Term, Glyphs::Locale(), Out);
   UpdateTail(s.X, s.Y - ViewTop);
