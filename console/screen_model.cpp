@@ -134,7 +134,27 @@ WriteEffect WriteChar(Screen& s, uint8_t c) {
 }
 
 void Write(Screen& s, std::string_view cp866) {
-  for (char c : cp866) WriteChar(s, static_cast<uint8_t>(c));
+  std::size_t i = 0;
+  while (i < cp866.size()) {
+    // Characters that stay before the window's last column go in as one run: nothing but the
+    // cursor moves for them.
+    const std::size_t room = static_cast<std::size_t>(s.WinRight - s.X);
+    std::size_t n = 0;
+    while (n < room && i + n < cp866.size()) {
+      const auto c = static_cast<uint8_t>(cp866[i + n]);
+      if (c == 7 || c == 8 || c == 10 || c == 13) break;
+      ++n;
+    }
+    if (n == 0) {
+      WriteChar(s, static_cast<uint8_t>(cp866[i++]));
+      continue;
+    }
+    Cell* cell = &s.At(s.X, s.Y);
+    for (std::size_t k = 0; k < n; ++k) cell[k] = Cell{static_cast<uint8_t>(cp866[i + k]), s.Attr};
+    s.X += static_cast<int>(n);
+    ++s.Version;
+    i += n;
+  }
 }
 
 Cell ReadCell(const Screen& s, int x, int y) {

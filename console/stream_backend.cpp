@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "console/glyphs.h"
@@ -10,18 +13,44 @@
 namespace StreamBackend {
 
 namespace {
+
 std::string Out;
+
+// The bytes each CP866 byte is written as: its glyph in the locale's codeset (at most 4 bytes)
+// from 32 on, the control codes as they are, but the bell (not heard in a file) and CR (CR LF
+// is one line end) as nothing.
+struct Encoded {
+  char Bytes[4];
+  uint8_t Size;
+};
+
+const std::array<Encoded, 256>& Encoding() {
+  static const std::array<Encoded, 256> table = [] {
+    std::array<Encoded, 256> t{};
+    const Glyphs::Table& glyphs = Glyphs::Locale();
+    for (int c = 0; c < 256; ++c) {
+      const std::string bytes = c >= 32 ? glyphs[c] : c == 7 || c == 13 ? "" : std::string(1, c);
+      t[c].Size = static_cast<uint8_t>(std::min<std::size_t>(bytes.size(), 4));
+      std::copy_n(bytes.begin(), t[c].Size, t[c].Bytes);
+    }
+    return t;
+  }();
+  return table;
 }
 
+}  // namespace
+
 void Write(std::string_view cp866) {
-  const Glyphs::Table& glyphs = Glyphs::Locale();
+  const std::array<Encoded, 256>& encoding = Encoding();
+  const std::size_t start = Out.size();
+  Out.resize(start + 4 * cp866.size());
+  char* to = Out.data() + start;
   for (const char ch : cp866) {
-    const auto c = static_cast<uint8_t>(ch);
-    if (c >= 32)
-      Out += glyphs[c];
-    else if (c != 7 && c != 13)  // the bell is not heard in a file; CR LF is one line end
-      Out += ch;
+    const Encoded& e = encoding[static_cast<uint8_t>(ch)];
+    std::memcpy(to, e.Bytes, 4);
+    to += e.Size;
   }
+  Out.resize(static_cast<std::size_t>(to - Out.data()));
   if (Out.size() > 65536) Flush();
 }
 
