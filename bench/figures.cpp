@@ -44,7 +44,10 @@ constexpr const char* Variant7 =
 // Stage 1 of variant 7 with two parameters, stage 2 with one fit written to a file, stage 3
 // with one to three parameters, then the confirmed end.
 const std::string FittextStages =
-    "1\n7\n2\n2\n2\n2\n2\n2\n" "2\n4\nres1\n2\nn" "3\n1\n1\nn2\nn3\ny" "0\ny";
+    "1\n7\n2\n2\n2\n2\n2\n2\n"
+    "2\n4\nres1\n2\nn"
+    "3\n1\n1\nn2\nn3\ny"
+    "0\ny";
 const std::string FittextQuit = "0\ny";
 const std::string Up = "\x1b[A", Down = "\x1b[B";
 // Both tasks of work 5, from the title to the closing screen.
@@ -167,7 +170,8 @@ void MenuBarMove() {
     std::fprintf(stderr, "bench: lab5's screen log has %zu screens\n", screens.size());
     std::exit(2);
   }
-  const std::size_t least = ScreenChange::LeastBytes(screens[1], screens[2], lab5.CursorVisible());
+  const std::size_t least =
+      ScreenChange::LeastBytes(screens[1], screens[2], lab5.StepStart(), lab5.CursorVisible());
   std::printf("lab5's menu bar one item down: %zu bytes, the least %zu\n", bytes.size(), least);
   Add("bytes for one move of lab5's menu bar / the least", double(bytes.size()) / double(least),
       1.03, true, " x");

@@ -1,5 +1,6 @@
 #include "bench/screen_change.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,7 +9,6 @@ namespace ScreenChange {
 namespace {
 
 constexpr int Rows = 25, Cols = 80;
-constexpr std::size_t MoveBytes = 3, SgrBytes = 4;
 
 std::string_view NextLine(std::string_view& text) {
   const std::size_t end = text.find('\n');
@@ -50,40 +50,65 @@ std::vector<Screen> ParseLog(std::string_view log) {
   return screens;
 }
 
-std::size_t LeastBytes(const Screen& before, const Screen& after, bool cursorVisible) {
+namespace {
+
+std::size_t Digits(int n) {
+  return n >= 100 ? 3 : n >= 10 ? 2 : 1;
+}
+
+// CSI n letter, the count left out when it is 1.
+std::size_t Csi(int n) {
+  return n == 1 ? 3 : 3 + Digits(n);
+}
+
+std::size_t Horizontal(int from, int to) {
+  if (from == to) return 0;
+  const std::size_t viaReturn = 1 + (to > 0 ? Csi(to) : 0);
+  if (to == from - 1) return 1;  // BS
+  return std::min(to > from ? Csi(to - from) : Csi(from - to), viaReturn);
+}
+
+std::size_t Move(int fromX, int fromY, int toX, int toY) {
+  if (fromX == toX && fromY == toY) return 0;
+  std::size_t best = 3 + Digits(toY + 1) + (toX > 0 ? 1 + Digits(toX + 1) : 0);  // CUP
+  if (toY == 0 && toX == 0) best = 3;
+  if (fromY < 0) return best;
+  if (fromY == toY && fromX >= 0) return std::min(best, Horizontal(fromX, toX));
+  const std::size_t horizontal = fromX >= 0 ? Horizontal(fromX, toX) : 1 + Csi(toX);
+  best = std::min(best, Csi(std::abs(toY - fromY)) + horizontal);
+  if (toY == fromY + 1) best = std::min(best, 2 + (toX > 0 ? Csi(toX) : 0));  // "\r\n" on the wire
+  return best;
+}
+
+}  // namespace
+
+std::size_t LeastBytes(const Screen& before, const Screen& after, const WireState::State& start,
+                       bool cursorVisible) {
   std::size_t least = 0;
-  int lastAttr = -1;
-  int cursorX = -1, cursorY = -1;  // where the terminal's cursor stands after the last write
+  int attr = start.Attr;
+  int cursorX = start.PendingWrap ? -1 : start.X, cursorY = start.Y;
   for (int y = 0; y < Rows; ++y) {
-    int gapStart = -1;
     for (int x = 0; x < Cols; ++x) {
       const int i = y * Cols + x;
-      if (before.Glyphs[i] == after.Glyphs[i] && before.Attrs[i] == after.Attrs[i]) {
-        if (gapStart < 0) gapStart = x;
-        continue;
-      }
-      if (cursorY != y || cursorX != x) {
-        std::size_t through = MoveBytes;
-        if (cursorY == y && gapStart >= 0) {
-          through = 0;
-          for (int g = gapStart; g < x; ++g) {
-            through += after.Glyphs[y * Cols + g].size();
-            if (after.Attrs[y * Cols + g] != lastAttr) through = MoveBytes;
-          }
+      if (before.Glyphs[i] == after.Glyphs[i] && before.Attrs[i] == after.Attrs[i]) continue;
+      std::size_t move = Move(cursorX, cursorY, x, y);
+      if (cursorY == y && cursorX >= 0 && cursorX < x) {
+        std::size_t through = 0;  // the unchanged cells between, written again
+        for (int g = cursorX; g < x && through < move; ++g) {
+          through += after.Glyphs[y * Cols + g].size();
+          if (after.Attrs[y * Cols + g] != attr) through = move;
         }
-        least += std::min(through, MoveBytes);
+        move = std::min(move, through);
       }
-      if (after.Attrs[i] != lastAttr) least += SgrBytes;
-      lastAttr = after.Attrs[i];
+      least += move;
+      if (after.Attrs[i] != attr) least += after.Attrs[i] == 7 ? 3 : 4;
+      attr = after.Attrs[i];
       least += after.Glyphs[i].size();
-      cursorX = x + 1;
+      cursorX = x + 1 < Cols ? x + 1 : -1;
       cursorY = y;
-      gapStart = -1;
     }
   }
-  if (cursorVisible && cursorY >= 0 &&
-      (cursorX != after.CursorX - 1 || cursorY != after.CursorY - 1))
-    least += MoveBytes;
+  if (cursorVisible) least += Move(cursorX, cursorY, after.CursorX - 1, after.CursorY - 1);
   return least;
 }
 

@@ -1,14 +1,17 @@
-// The least bytes that turn one screen of the screen log into the next on a UTF-8 terminal:
-// the glyphs of every changed cell, a cursor move (at least 3 bytes) before each run of changed
-// cells, unless writing the unchanged cells between two runs is shorter, an SGR (at least 4
-// bytes) wherever the colours change from one written cell to the next and before the first,
-// and a move of the cursor back when it is visible and stands elsewhere.
+// The least bytes that turn one screen of the screen log into the next on a UTF-8 terminal
+// (a pseudo terminal, whose line feed comes with its carriage return): the glyphs of every changed
+// cell in row order, the shortest cursor move before each run of changed cells (CUP, CUU, CUD,
+// CUF, CUB, CR, BS or a line feed, from where the terminal's cursor stands), unless writing the
+// unchanged cells between two runs is shorter, an SGR of at least 4 bytes (3 for the default
+// colours) wherever the colours change, and the move of a visible cursor back to its place.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "bench/wire_state.h"
 
 namespace ScreenChange {
 
@@ -20,6 +23,7 @@ struct Screen {
 
 // The screens of a screen log, in order (graphics entries are skipped).
 std::vector<Screen> ParseLog(std::string_view log);
-std::size_t LeastBytes(const Screen& before, const Screen& after, bool cursorVisible);
+std::size_t LeastBytes(const Screen& before, const Screen& after, const WireState::State& start,
+                       bool cursorVisible);
 
 }  // namespace ScreenChange

@@ -84,6 +84,7 @@ std::string Session::Drain(int quietMs) {
     if (n <= 0) break;
     out.append(buf, static_cast<std::size_t>(n));
   }
+  WireState::Feed(Wire, out);
   // DECTCEM
   const std::size_t hide = out.rfind("\x1b[?25l"), show = out.rfind("\x1b[?25h");
   if (hide != std::string::npos || show != std::string::npos)
@@ -92,6 +93,7 @@ std::string Session::Drain(int quietMs) {
 }
 
 std::string Session::Step(const std::string& keys, int entries) {
+  Start = Wire;
   if (!keys.empty() && write(Master, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size()))
     Fail("bench: keys");
   std::string out;

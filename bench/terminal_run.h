@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "bench/wire_state.h"
+
 namespace TerminalRun {
 
 class Session {
@@ -21,6 +23,8 @@ class Session {
   std::string Log() const;
   // The cursor's visibility after the last DECTCEM the program sent.
   bool CursorVisible() const { return Visible; }
+  // The terminal's cursor and colours when the last step began.
+  const WireState::State& StepStart() const { return Start; }
 
  private:
   std::string Drain(int quietMs);
@@ -30,6 +34,7 @@ class Session {
   pid_t Child = -1;
   std::string LogPath;
   bool Visible = true;
+  WireState::State Wire, Start;
 };
 
 }  // namespace TerminalRun
