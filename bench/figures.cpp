@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -220,15 +221,20 @@ void TrialRate() {
 
 }  // namespace
 
-int main() {
+// figures [start] [memory] [fittext] [menu] [trials]: the rows named, or all of them.
+int main(int argc, char** argv) {
+  const std::vector<std::string> wanted(argv + 1, argv + argc);
+  auto want = [&wanted](const char* row) {
+    return wanted.empty() || std::find(wanted.begin(), wanted.end(), row) != wanted.end();
+  };
   {
     Scratch dir;
-    StartUp(dir);
-    PeakMemory(dir);
-    FittextCpu(dir);
+    if (want("start")) StartUp(dir);
+    if (want("memory")) PeakMemory(dir);
+    if (want("fittext")) FittextCpu(dir);
   }
-  MenuBarMove();
-  TrialRate();
+  if (want("menu")) MenuBarMove();
+  if (want("trials")) TrialRate();
 
   bool met = true;
   std::printf("\n%-72s %10s %10s\n", "figure", "measured", "goal");

@@ -98,14 +98,13 @@ void DisplayError(State& s) {
 
 void Results(State& s) {
   TextFile& out = s.OutFile;
+  // A whole line in one write: the file is written through, one system call a write.
   const auto Line = [&out](std::string_view text = {}) { out.WriteLn(text); };
   s.EndSwitch2 = 'Y';
   Line("Результаты измерений:"_cp866);
   Line("     X                   Y");
   for (int i = 1; i <= s.NumPoints; ++i) {
-    out.Write(FormatFixed(s.XData[i], 8, 3));
-    out.Write(std::string(10, ' '));
-    Line(FormatFixed(s.YData[i], 12, 7));
+    Line(FormatFixed(s.XData[i], 8, 3) + std::string(10, ' ') + FormatFixed(s.YData[i], 12, 7));
   }
   Line();
   if (s.Error >= 1) DisplayError(s);
@@ -117,29 +116,20 @@ void Results(State& s) {
     Line();
     Line("Коэффициенты аппроксимации по МНК:"_cp866);
     for (int i = 1; i <= s.NumTerms; ++i) {
-      out.Write("  Коэффициент a"_cp866);
-      out.Write(FormatInt(i - 1));
-      out.Write(": ");
-      Line(FormatSci(s.Solution[i], 17));
+      Line(std::string("  Коэффициент a"_cp866) + FormatInt(i - 1) + ": " +
+           FormatSci(s.Solution[i], 17));
     }
     Line();
-    out.Write("     X" + std::string(7, ' '));
-    out.Write("Аппроксимирующая"_cp866);
-    out.Write(std::string(21, ' '));
-    Line("Отклонение"_cp866);
-    out.Write(std::string(18, ' '));
-    Line("функция"_cp866);
+    Line("     X" + std::string(7, ' ') + std::string("Аппроксимирующая"_cp866) +
+         std::string(21, ' ') + std::string("Отклонение"_cp866));
+    Line(std::string(18, ' ') + std::string("функция"_cp866));
     for (int i = 1; i <= s.NumPoints; ++i) {
-      out.Write(FormatFixed(s.XData[i], 8, 4));
-      out.Write(std::string(4, ' '));
-      out.Write(FormatFixed(s.YFit[i], 13, 5));
-      out.Write(std::string(20, ' '));
-      Line(FormatFixed(s.Residual[i], 14, 5));
+      Line(FormatFixed(s.XData[i], 8, 4) + std::string(4, ' ') + FormatFixed(s.YFit[i], 13, 5) +
+           std::string(20, ' ') + FormatFixed(s.Residual[i], 14, 5));
       if (s.Ed.FittedPoint) s.Ed.FittedPoint(s, s.XData[i], s.YFit[i]);
     }
     Line();
-    out.Write(s.Ed.SigmaLabel);
-    Line(FormatFixed(s.StandardDeviation, 9, 5));
+    Line(std::string(s.Ed.SigmaLabel) + FormatFixed(s.StandardDeviation, 9, 5));
   } else {
     switch (s.Error) {
       case TooFewPoints:
