@@ -14,7 +14,12 @@ namespace {
 constexpr std::size_t MaxScrollHints = 32;
 
 void Fill(Screen& s, int x1, int x2, int y, uint8_t attr) {
-  for (int x = x1; x <= x2; ++x) s.At(x, y) = Cell{' ', attr};
+  // Blanks in the normal attribute, the common case, as one copy.
+  static constexpr std::array<Cell, Columns> Blanks{};
+  if (attr == Blanks[0].Attr && x1 <= x2)
+    std::copy_n(Blanks.begin(), x2 - x1 + 1, &s.At(x1, y));
+  else
+    for (int x = x1; x <= x2; ++x) s.At(x, y) = Cell{' ', attr};
 }
 
 void NoteScroll(Screen& s) {
@@ -134,26 +139,25 @@ WriteEffect WriteChar(Screen& s, uint8_t c) {
 }
 
 void Write(Screen& s, std::string_view cp866) {
-  std::size_t i = 0;
-  while (i < cp866.size()) {
+  const uint8_t attr = s.Attr;
+  const char* next = cp866.data();
+  const char* const end = next + cp866.size();
+  while (next != end) {
     // Characters that stay before the window's last column go in as one run: nothing but the
-    // cursor moves for them.
-    const std::size_t room = static_cast<std::size_t>(s.WinRight - s.X);
-    std::size_t n = 0;
-    while (n < room && i + n < cp866.size()) {
-      const auto c = static_cast<uint8_t>(cp866[i + n]);
+    // cursor moves for them. The others (the last column, the control codes) one by one.
+    Cell* const row = &s.At(0, s.Y);
+    Cell* cell = row + s.X;
+    Cell* const last = row + s.WinRight;
+    for (; cell < last && next != end; ++cell, ++next) {
+      const auto c = static_cast<uint8_t>(*next);
       if (c == 7 || c == 8 || c == 10 || c == 13) break;
-      ++n;
+      *cell = Cell{c, attr};
     }
-    if (n == 0) {
-      WriteChar(s, static_cast<uint8_t>(cp866[i++]));
-      continue;
+    if (cell != row + s.X) {
+      s.X = static_cast<int>(cell - row);
+      ++s.Version;
     }
-    Cell* cell = &s.At(s.X, s.Y);
-    for (std::size_t k = 0; k < n; ++k) cell[k] = Cell{static_cast<uint8_t>(cp866[i + k]), s.Attr};
-    s.X += static_cast<int>(n);
-    ++s.Version;
-    i += n;
+    if (next != end) WriteChar(s, static_cast<uint8_t>(*next++));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "console/glyphs.h"
 
@@ -14,12 +15,14 @@ namespace StreamBackend {
 
 namespace {
 
-std::string Out;
+// What waits to be written: the first Used bytes.
+std::vector<char> Out;
+std::size_t Used = 0;
 
 // The bytes each CP866 byte is written as: its glyph in the locale's codeset (at most 4 bytes)
 // from 32 on, the control codes as they are, but the bell (not heard in a file) and CR (CR LF
 // is one line end) as nothing.
-struct Encoded {
+struct alignas(8) Encoded {
   char Bytes[4];
   uint8_t Size;
 };
@@ -42,27 +45,27 @@ const std::array<Encoded, 256>& Encoding() {
 
 void Write(std::string_view cp866) {
   const std::array<Encoded, 256>& encoding = Encoding();
-  const std::size_t start = Out.size();
-  Out.resize(start + 4 * cp866.size());
-  char* to = Out.data() + start;
+  if (Out.size() < Used + 4 * cp866.size())
+    Out.resize(std::max(2 * Out.size(), Used + 4 * cp866.size()));
+  char* to = Out.data() + Used;
   for (const char ch : cp866) {
     const Encoded& e = encoding[static_cast<uint8_t>(ch)];
-    std::memcpy(to, e.Bytes, 4);
+    std::memcpy(to, e.Bytes, sizeof e.Bytes);
     to += e.Size;
   }
-  Out.resize(static_cast<std::size_t>(to - Out.data()));
-  if (Out.size() > 65536) Flush();
+  Used = static_cast<std::size_t>(to - Out.data());
+  if (Used > 65536) Flush();
 }
 
 void Flush() {
   std::size_t sent = 0;
-  while (sent < Out.size()) {
-    const ssize_t n = write(STDOUT_FILENO, Out.data() + sent, Out.size() - sent);
+  while (sent < Used) {
+    const ssize_t n = write(STDOUT_FILENO, Out.data() + sent, Used - sent);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     sent += static_cast<std::size_t>(n);
   }
-  Out.clear();
+  Used = 0;
 }
 
 }  // namespace StreamBackend

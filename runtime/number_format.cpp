@@ -33,7 +33,7 @@ Decimal Print(double value, int digits) {
   return d;
 }
 
-constexpr int ShortDigits = 40;
+constexpr int ShortDigits = 24;
 
 // Whether the exact decimal expansion of |value| has at most ShortDigits significant digits, so
 // that a print to that many digits is exact. value = m * 2^k with m odd: for k >= 0 an integer,
@@ -47,17 +47,23 @@ bool ExactInShortDigits(double value) {
   const int zeros = std::countr_zero(m);
   m >>= zeros;
   const int k = e2 - 53 + zeros;
-  if (k >= 0) return std::fabs(value) < 1e40;  // no double lies in [10^40, 1e40)
-  int digits = 1;
-  for (uint64_t t = m; t >= 10; t /= 10) ++digits;
+  auto digitsOf = [](uint64_t n) {
+    int digits = 1;
+    for (; n >= 10; n /= 10) ++digits;
+    return digits;
+  };
+  // An integer: as many digits as it has (beyond 2^63 it is taken as not exact, which only
+  // costs the exact expansion).
+  if (k >= 0)
+    return k < 64 - static_cast<int>(std::bit_width(m)) && digitsOf(m << k) <= ShortDigits;
   constexpr double Log10Of5 = 0.69897000433601886;
-  digits += static_cast<int>(std::floor(-k * Log10Of5 + 1e-9)) + 1;
+  const int digits = digitsOf(m) + static_cast<int>(std::floor(-k * Log10Of5 + 1e-9)) + 1;
   return digits <= ShortDigits;
 }
 
 // The decimal digits of |value|, as many as `needed(exponent)` asks and one more, as if
 // truncated rather than rounded: that one more digit then decides the rounding alone (half away
-// from zero). A 40-digit print serves unless its digits after the needed ones read "000...",
+// from zero). A 24-digit print serves unless its digits after the needed ones read "000...",
 // which a carry from its own rounding could have made; the exact expansion (a double has at
 // most 767 significant digits) settles those cases.
 template <typename Needed>

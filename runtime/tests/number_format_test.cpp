@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -83,6 +86,56 @@ struct SciCase {
   int Width;
   const char* Text;
 };
+
+// The exact decimal expansion of |value| that printf gives (every double has at most 1074
+// decimals), and the fixed form from it, rounded half away from zero at `decimals` by hand.
+std::string ExactExpansion(double value) {
+  static char buf[1500];
+  std::snprintf(buf, sizeof buf, "%.1074f", std::fabs(value));
+  return buf;
+}
+
+std::string FixedFromExactExpansion(const std::string& exact, bool negative, int decimals) {
+  const std::size_t point = exact.find('.');
+  std::string digits = exact.substr(0, point) + exact.substr(point + 1, decimals);
+  if (exact[point + 1 + decimals] >= '5') {
+    std::size_t i = digits.size();
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i == 0)
+      digits.insert(digits.begin(), '1');
+    else
+      ++digits[i - 1];
+  }
+  const std::size_t whole = digits.size() - decimals;
+  std::string text = negative ? "-" : "";
+  text += digits.substr(0, whole);
+  if (decimals > 0) text += "." + digits.substr(whole);
+  return text;
+}
+
+// Random values of every magnitude the programs print, values that a short expansion holds
+// exactly (sums of powers of two, integers) and ties that are exactly halfway at the rounding
+// place: the digits always come out as the exact expansion rounds.
+TEST(FormatFixed, AgreesWithTheExactExpansion) {
+  std::mt19937_64 rng(15);
+  std::vector<double> values;
+  for (int i = 0; i < 3000; ++i) {
+    const double mantissa = std::uniform_real_distribution<double>(1, 10)(rng);
+    values.push_back((i % 2 ? -1 : 1) * mantissa * std::pow(10.0, static_cast<int>(i % 25) - 12));
+  }
+  for (int n = 1; n < 400; ++n) {
+    values.push_back(n / 1024.0);                              // exact in a few digits
+    values.push_back(n * 0.5 + 0.125);                         // ties at one and two decimals
+    values.push_back(n * 1e6 + 0.5);                           // a tie at the point
+    values.push_back(std::ldexp(static_cast<double>(n), 40));  // an integer of 15 digits
+  }
+  for (double v : values) {
+    const std::string exact = ExactExpansion(v);
+    for (int decimals : {0, 1, 2, 3, 4, 5, 7, 10})
+      ASSERT_EQ(FormatFixed(v, 0, decimals), FixedFromExactExpansion(exact, v < 0, decimals))
+          << std::hexfloat << v << " with " << decimals << " decimals";
+  }
+}
 
 TEST(FormatSci, Table) {
   const SciCase cases[] = {
