@@ -40,13 +40,15 @@ constexpr int ShortDigits = 24;
 // for k < 0 m * 5^-k / 10^-k, whose significant digits are those of m * 5^-k, at most the digits
 // of m and of 5^-k together.
 bool ExactInShortDigits(double value) {
-  int e2 = 0;
-  const double fraction = std::frexp(std::fabs(value), &e2);
-  auto m = static_cast<uint64_t>(std::ldexp(fraction, 53));
+  // The fields of the IEEE double: a subnormal has no hidden bit and the least exponent.
+  const auto bits = std::bit_cast<uint64_t>(std::fabs(value));
+  const int field = static_cast<int>(bits >> 52);
+  uint64_t m = bits & ((uint64_t{1} << 52) - 1);
+  if (field != 0) m |= uint64_t{1} << 52;
   if (m == 0) return true;
   const int zeros = std::countr_zero(m);
   m >>= zeros;
-  const int k = e2 - 53 + zeros;
+  const int k = (field != 0 ? field - 1075 : -1074) + zeros;
   auto digitsOf = [](uint64_t n) {
     int digits = 1;
     for (; n >= 10; n /= 10) ++digits;
