@@ -246,4 +246,35 @@ TEST(Renderer, CheapestCursorMoves) {
   }
 }
 
+// From the terminal's default colours nothing needs resetting, and the way back to them is the
+// reset alone; between two other attributes the sequence starts from a reset.
+TEST(Renderer, AttributeChangesFromWhatWasSent) {
+  struct Case {
+    int From;
+    uint8_t To;
+    const char* Sgr;
+  };
+  for (const Case c : {Case{7, 15, "\x1b[1m"}, Case{7, 112, "\x1b[7m"},
+                       Case{7, 0x1E, "\x1b[93;44m"}, Case{15, 7, "\x1b[m"}, Case{-1, 7, "\x1b[m"},
+                       Case{15, 112, "\x1b[0;7m"}, Case{-1, 15, "\x1b[0;1m"}, Case{112, 112, ""}})
+    EXPECT_EQ(Renderer::SgrFrom(c.From, c.To), c.Sgr) << c.From << " to " << int(c.To);
+}
+
+// The next row by CR LF and a column move when that is shorter than CUP.
+TEST(Renderer, MovesToTheNextRowByALineFeed) {
+  struct Case {
+    int FromX, FromY, ToX, ToY;
+    const char* Bytes;
+  };
+  for (const Case c : {Case{41, 10, 6, 11, "\r\n\x1b[6C"}, Case{70, 3, 1, 4, "\r\n\x1b[C"},
+                       Case{5, 3, 5, 4, "\x1b[B"}, Case{-1, 3, 6, 4, "\x1b[5;7H"}}) {
+    Renderer::TermState t;
+    t.X = c.FromX;
+    t.Y = c.FromY;
+    std::string out;
+    Renderer::MoveTo(t, c.ToX, c.ToY, out);
+    EXPECT_EQ(out, c.Bytes) << c.FromX << "," << c.FromY << " to " << c.ToX << "," << c.ToY;
+  }
+}
+
 }  // namespace
