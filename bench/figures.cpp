@@ -1,16 +1,10 @@
 // The performance figures of the suite, each against a reference built and run beside it in the
 // same session, so that a noisy machine changes both alike: medians of paired runs, as ratios.
 // Prints the table and fails when a figure misses its goal.
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,23 +13,17 @@
 #include "bench/screen_change.h"
 #include "bench/terminal_run.h"
 #include "lab1/trial_generator.h"
+#include "testsupport/program_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using ProcessRun::Median;
+using ProgramRun::ScratchDir;
 
 const std::string Bin = PROBLAB_BIN_DIR;
 const std::string Source = PROBLAB_SOURCE_DIR;
 const std::vector<std::string> Env = {"LC_ALL=C.UTF-8", "PROBLAB_CLOCK=10:00:00.00",
                                       "PROBLAB_GRAPHICS=none"};
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Eight points near a line, as vargen lays out a variant (CP866, CR LF).
 constexpr const char* Variant7 =
@@ -69,19 +57,6 @@ void Add(const std::string& figure, double value, double goal, bool atMost, cons
   Table.push_back({figure, measured, value, goal, atMost});
 }
 
-class Scratch {
- public:
-  Scratch() {
-    std::string pattern = (fs::temp_directory_path() / "problab-bench-XXXXXX").string();
-    Path = mkdtemp(pattern.data());
-  }
-  ~Scratch() {
-    std::error_code ec;
-    fs::remove_all(Path, ec);
-  }
-  std::string Path;
-};
-
 // A run and the exit code that shows it went as scripted: 0 after a program's closing screen,
 // 1 at the end of its input.
 struct Script {
@@ -89,9 +64,9 @@ struct Script {
   int Exit;
 };
 
-Script Program(const std::string& name, const std::string& keys, int exit, const Scratch& dir) {
+Script Program(const std::string& name, const std::string& keys, int exit, const ScratchDir& dir) {
   // fittext's stage 2 asks before it overwrites its result file: every run starts without it.
-  return {{{Bin + "/" + name}, keys, Env, dir.Path, {"res1"}}, exit};
+  return {{{Bin + "/" + name}, keys, Env, dir.Path.string(), {"res1"}}, exit};
 }
 
 ProcessRun::Cost Run(const Script& s) {
@@ -115,8 +90,8 @@ double PairedRatio(const Script& a, const Script& b, int pairs, Figure f) {
   return Median(ratios);
 }
 
-void StartUp(const Scratch& dir) {
-  const Script reference{{{PROBLAB_REFERENCE_PROMPT}, "", Env, dir.Path, {}}, 1};
+void StartUp(const ScratchDir& dir) {
+  const Script reference{{{PROBLAB_REFERENCE_PROMPT}, "", Env, dir.Path.string(), {}}, 1};
   double worst = 0;
   std::string worstName, all;
   for (const char* name :
@@ -133,10 +108,10 @@ void StartUp(const Scratch& dir) {
       " x");
 }
 
-void PeakMemory(const Scratch& dir) {
-  std::ofstream(dir.Path + "/7", std::ios::binary) << Variant7;
-  const Script reference{{{PROBLAB_REFERENCE_PROMPT}, "", Env, dir.Path, {}}, 1};
-  const std::string lab1Keys = ReadFile(Source + "/lab1/tests/data/full_run.keys");
+void PeakMemory(const ScratchDir& dir) {
+  dir.Write("7", Variant7);
+  const Script reference{{{PROBLAB_REFERENCE_PROMPT}, "", Env, dir.Path.string(), {}}, 1};
+  const std::string lab1Keys = ProgramRun::ReadAll(Source + "/lab1/tests/data/full_run.keys");
   struct Named {
     const char* Name;
     Script Run;
@@ -161,8 +136,8 @@ void PeakMemory(const Scratch& dir) {
 }
 
 void MenuBarMove() {
-  Scratch dir;
-  TerminalRun::Session lab5(Bin + "/lab5", dir.Path);
+  ScratchDir dir;
+  TerminalRun::Session lab5(Bin + "/lab5", dir.Path.string());
   lab5.Step("", 1);                              // the title
   lab5.Step("\r", 2);                            // the menu of task 1, its first item lit
   const std::string bytes = lab5.Step(Down, 3);  // the bar one item down
@@ -178,8 +153,8 @@ void MenuBarMove() {
       1.03, true, " x");
 }
 
-void FittextCpu(const Scratch& dir) {
-  std::ofstream(dir.Path + "/7", std::ios::binary) << Variant7;
+void FittextCpu(const ScratchDir& dir) {
+  dir.Write("7", Variant7);
   const double r = PairedRatio(Program("fittext", FittextStages, 0, dir),
                                Program("fittext", FittextQuit, 0, dir), 200,
                                [](const ProcessRun::Cost& c) { return c.CpuMs; });
@@ -228,7 +203,7 @@ int main(int argc, char** argv) {
     return wanted.empty() || std::find(wanted.begin(), wanted.end(), row) != wanted.end();
   };
   {
-    Scratch dir;
+    ScratchDir dir;
     if (want("start")) StartUp(dir);
     if (want("memory")) PeakMemory(dir);
     if (want("fittext")) FittextCpu(dir);

@@ -260,21 +260,22 @@ TEST(Renderer, AttributeChangesFromWhatWasSent) {
     EXPECT_EQ(Renderer::SgrFrom(c.From, c.To), c.Sgr) << c.From << " to " << int(c.To);
 }
 
-// The next row by CR LF and a column move when that is shorter than CUP.
+// The bytes of a move from one place to another.
+std::string MoveBytes(int fromX, int fromY, int toX, int toY) {
+  Renderer::TermState t;
+  t.X = fromX;
+  t.Y = fromY;
+  std::string out;
+  Renderer::MoveTo(t, toX, toY, out);
+  return out;
+}
+
+// The next row by CR LF and a column move when that is shorter than CUP or CUD and a column move.
 TEST(Renderer, MovesToTheNextRowByALineFeed) {
-  struct Case {
-    int FromX, FromY, ToX, ToY;
-    const char* Bytes;
-  };
-  for (const Case c : {Case{41, 10, 6, 11, "\r\n\x1b[6C"}, Case{70, 3, 1, 4, "\r\n\x1b[C"},
-                       Case{5, 3, 5, 4, "\x1b[B"}, Case{-1, 3, 6, 4, "\x1b[5;7H"}}) {
-    Renderer::TermState t;
-    t.X = c.FromX;
-    t.Y = c.FromY;
-    std::string out;
-    Renderer::MoveTo(t, c.ToX, c.ToY, out);
-    EXPECT_EQ(out, c.Bytes) << c.FromX << "," << c.FromY << " to " << c.ToX << "," << c.ToY;
-  }
+  EXPECT_EQ(MoveBytes(41, 10, 6, 11), "\r\n\x1b[6C");
+  EXPECT_EQ(MoveBytes(70, 3, 1, 4), "\r\n\x1b[C");
+  EXPECT_EQ(MoveBytes(5, 3, 5, 4), "\x1b[B");
+  EXPECT_EQ(MoveBytes(-1, 3, 6, 4), "\x1b[5;7H");  // the column unknown: CUP
 }
 
 }  // namespace
