@@ -3,8 +3,8 @@
 // whatever the order of the world's corners, so that a picture drawn in an upward twin world
 // matches its labels.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "graphkit/kit_state.h"
@@ -29,15 +29,19 @@ double NiceStep(double range, int intervals) {
   return (r < 1.5 ? 1 : r < 3 ? 2 : r < 7 ? 5 : 10) * magnitude;
 }
 
+// printf's "%.1E" or "%.*f", through to_chars: the same correctly rounded digits, without the
+// C library's formatting code in memory.
 std::string Label(double v, double step, double largest) {
-  char text[32];
+  char text[64];
   const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
   if (std::fabs(v) < step / 2) v = 0;
-  if (decimals > 4 || largest >= 1e6)
-    std::snprintf(text, sizeof text, "%.1E", v);
-  else
-    std::snprintf(text, sizeof text, "%.*f", decimals, v);
-  return text;
+  const bool scientific = decimals > 4 || largest >= 1e6;
+  const std::to_chars_result r =
+      scientific ? std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, 1)
+                 : std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, decimals);
+  std::string label(text, r.ptr);
+  if (scientific) std::replace(label.begin(), label.end(), 'e', 'E');
+  return label;
 }
 
 // Calls tick(value) for the multiples of a nice step within [lo, hi].

@@ -70,7 +70,8 @@ void RunError(int code) {
 
 void HaltWithMessage(const char* localeText, int exitCode) {
   RunHooks();
-  std::fprintf(stderr, "%s\n", localeText);
+  const std::string text = std::string(localeText) + "\n";
+  std::fwrite(text.data(), 1, text.size(), stderr);
   End(exitCode);
 }
 
