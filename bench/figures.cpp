@@ -44,6 +44,11 @@ const std::string Lab5Run = "x" + Up + "\r" + "2" + "2\r" + "z\r\r" + "5634" + "
                             "100\r120\r" + "2\r" + "n" + "80\r" + "0.3\r" + "n" + "n" + "a" + Down +
                             "\r";
 
+// Work 3: variant 1, 21 values, the uniform hypothesis alone, then the end of the input.
+const std::string Lab3Pass = "\n1\n21\n\n\n\n\n\n\n2\n\n0\n";
+// The three tasks of work 6, from the title to the closing screen.
+const std::string Lab6Run = "\r49\r201\r50\r\r\r0\rx\r60\r0\r\ry10\r\rnz55\r-5\r\rNnq\r\r\r";
+
 struct Row {
   std::string Figure, Measured;
   double Value, Goal;
@@ -112,13 +117,17 @@ void PeakMemory(const ScratchDir& dir) {
   dir.Write("7", Variant7);
   const Script reference{{{PROBLAB_REFERENCE_PROMPT}, "", Env, dir.Path.string(), {}}, 1};
   const std::string lab1Keys = ProgramRun::ReadAll(Source + "/lab1/tests/data/full_run.keys");
+  const std::string lab7Keys = ProgramRun::ReadAll(Source + "/lab7/tests/data/full_run.keys");
   struct Named {
     const char* Name;
     Script Run;
   };
   const Named scripts[] = {{"fittext", Program("fittext", FittextStages, 0, dir)},
                            {"lab1", Program("lab1", lab1Keys, 0, dir)},
+                           {"lab3", Program("lab3", Lab3Pass, 1, dir)},
                            {"lab5", Program("lab5", Lab5Run, 0, dir)},
+                           {"lab6", Program("lab6", Lab6Run, 0, dir)},
+                           {"lab7", Program("lab7", lab7Keys, 0, dir)},
                            {"C reference", reference}};
   double worst = 0;
   std::string worstName, all;
@@ -129,7 +138,7 @@ void PeakMemory(const ScratchDir& dir) {
     char part[64];
     std::snprintf(part, sizeof part, " %s %.2f", s.Name, peak);
     all += part;
-    if (&s != &scripts[3] && peak > worst) worst = peak, worstName = s.Name;
+    if (&s != &scripts[std::size(scripts) - 1] && peak > worst) worst = peak, worstName = s.Name;
   }
   std::printf("peak resident set of a scripted run, MiB:%s\n", all.c_str());
   Add("peak RSS of a short scripted run (worst: " + worstName + ")", worst, 3.0, true, " MiB");
