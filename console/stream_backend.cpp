@@ -19,22 +19,30 @@ namespace {
 std::vector<char> Out;
 std::size_t Used = 0;
 
-// The bytes each CP866 byte is written as: its glyph in the locale's codeset (at most 4 bytes)
-// from 32 on, the control codes as they are, but the bell (not heard in a file) and CR (CR LF
-// is one line end) as nothing.
+// The bytes each CP866 byte is written as: its glyph in the locale's codeset from 32 on, the
+// control codes as they are, but the bell (not heard in a file) and CR (CR LF is one line end)
+// as nothing. Up to 4 bytes (every codeset a locale uses) are kept in the entry itself.
 struct alignas(8) Encoded {
   char Bytes[4];
   uint8_t Size;
 };
 
-const std::array<Encoded, 256>& Encoding() {
-  static const std::array<Encoded, 256> table = [] {
-    std::array<Encoded, 256> t{};
+struct Encoding {
+  std::array<Encoded, 256> Entries{};
+  std::array<std::string, 256> Text;
+  std::size_t Longest = 0;
+};
+
+const Encoding& TheEncoding() {
+  static const Encoding table = [] {
+    Encoding t;
     const Glyphs::Table& glyphs = Glyphs::Locale();
     for (int c = 0; c < 256; ++c) {
-      const std::string bytes = c >= 32 ? glyphs[c] : c == 7 || c == 13 ? "" : std::string(1, c);
-      t[c].Size = static_cast<uint8_t>(std::min<std::size_t>(bytes.size(), 4));
-      std::copy_n(bytes.begin(), t[c].Size, t[c].Bytes);
+      t.Text[c] = c >= 32 ? glyphs[c] : c == 7 || c == 13 ? "" : std::string(1, c);
+      t.Entries[c].Size = static_cast<uint8_t>(std::min<std::size_t>(t.Text[c].size(), 255));
+      std::copy_n(t.Text[c].begin(), std::min<std::size_t>(t.Text[c].size(), 4),
+                  t.Entries[c].Bytes);
+      t.Longest = std::max<std::size_t>({t.Longest, t.Entries[c].Size, 4});
     }
     return t;
   }();
@@ -44,13 +52,17 @@ const std::array<Encoded, 256>& Encoding() {
 }  // namespace
 
 void Write(std::string_view cp866) {
-  const std::array<Encoded, 256>& encoding = Encoding();
-  if (Out.size() < Used + 4 * cp866.size())
-    Out.resize(std::max(2 * Out.size(), Used + 4 * cp866.size()));
+  const Encoding& encoding = TheEncoding();
+  const std::size_t room = Used + encoding.Longest * cp866.size();
+  if (Out.size() < room) Out.resize(std::max(2 * Out.size(), room));
   char* to = Out.data() + Used;
   for (const char ch : cp866) {
-    const Encoded& e = encoding[static_cast<uint8_t>(ch)];
-    std::memcpy(to, e.Bytes, sizeof e.Bytes);
+    const auto c = static_cast<uint8_t>(ch);
+    const Encoded& e = encoding.Entries[c];
+    if (e.Size <= 4)
+      std::memcpy(to, e.Bytes, sizeof e.Bytes);
+    else
+      std::memcpy(to, encoding.Text[c].data(), e.Size);
     to += e.Size;
   }
   Used = static_cast<std::size_t>(to - Out.data());
