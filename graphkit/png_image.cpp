@@ -75,13 +75,15 @@ bool WriteFileWhole(const std::string& data, const std::string& path) {
 }
 
 bool DecodePng(std::string_view bytes, Bitmap& b) {
+  const PngLibrary::Calls* png = PngLibrary::Load();
+  if (png == nullptr) return false;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
+  if (!png->ImageBeginReadFromMemory(&image, bytes.data(), bytes.size())) return false;
   image.format = PNG_FORMAT_GRAY;
   std::vector<png_byte> grey(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, grey.data(), 0, nullptr)) {
-    png_image_free(&image);
+  if (!png->ImageFinishRead(&image, nullptr, grey.data(), 0, nullptr)) {
+    png->ImageFree(&image);
     return false;
   }
   b = Bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
