@@ -1,7 +1,9 @@
 // PROBLAB_RECORD=DIR: the record kept as the work goes. Every file is written at every wait for
 // a key and at every finished line, the session file at every key, so a work that ends by
 // Ctrl-C, a hang-up or the end of input still leaves a whole record of what happened.
+#include <dirent.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <string>
 
 #include "graphkit/picture_files.h"
@@ -25,8 +26,6 @@
 namespace Record::Recorder {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct State {
   std::string Dir;
@@ -102,17 +101,37 @@ void Finish() {
   Open = 0;
 }
 
+bool IsEmptyDirectory(const std::string& dir) {
+  DIR* d = opendir(dir.c_str());
+  if (d == nullptr) return false;
+  bool empty = true;
+  while (const dirent* e = readdir(d))
+    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) empty = false;
+  closedir(d);
+  return empty;
+}
+
+// The directory and the ones above it that are missing; errno tells why it failed.
+bool MakeDirectories(const std::string& dir) {
+  for (std::size_t slash = dir.find('/', 1); slash != std::string::npos;
+       slash = dir.find('/', slash + 1))
+    if (mkdir(dir.substr(0, slash).c_str(), 0777) != 0 && errno != EEXIST) return false;
+  return mkdir(dir.c_str(), 0777) == 0 || errno == EEXIST;
+}
+
+// With the C library's calls: the C++ file system library would bring its locale machinery
+// into every program, and with it pages of memory every run.
 void CreateDirectory(const std::string& dir) {
-  std::error_code ec;
   const std::string setting = "PROBLAB_RECORD=" + dir;
-  if (fs::exists(dir, ec)) {
-    if (!fs::is_directory(dir, ec)) Refuse(setting + ": not a directory");
-    if (!fs::is_empty(dir, ec))
+  struct stat st {};
+  if (stat(dir.c_str(), &st) == 0) {
+    if (!S_ISDIR(st.st_mode)) Refuse(setting + ": not a directory");
+    if (!IsEmptyDirectory(dir))
       Refuse(setting + ": the directory is not empty, and a record is never overwritten");
     return;
   }
-  if (!fs::create_directories(dir, ec))
-    Refuse(setting + ": the directory cannot be created (" + ec.message() + ")");
+  if (!MakeDirectories(dir))
+    Refuse(setting + ": the directory cannot be created (" + std::strerror(errno) + ")");
 }
 
 }  // namespace
