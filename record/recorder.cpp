@@ -16,11 +16,13 @@
 #include "graphkit/picture_files.h"
 #include "record/growing_file.h"
 #include "record/html_report.h"
+#include "record/kept_files.h"
 #include "record/modes.h"
 #include "record/session_file.h"
 #include "record/transcript.h"
 #include "runtime/generator.h"
 #include "runtime/run_error.h"
+#include "runtime/text_file.h"
 #include "suite/version.h"
 
 namespace Record::Recorder {
@@ -32,6 +34,7 @@ struct State {
   GrowingFile TranscriptFile, SessionFile, ReportFile;
   Transcript Lines;
   SessionWriter Keys;
+  KeptFiles Files;
   std::string TranscriptGrown, SessionGrown, ReportGrown;  // not yet written
   GraphKit::PictureFiles Pictures{""};
   std::string_view Ending = EndingRunning;
@@ -86,6 +89,15 @@ Generator::TimeOfDay SeedingClock() {
   }
   s.KeySinceSeeding = false;
   return s.Clock;
+}
+
+void FileOpened(FileOpening how, const std::string& name, int fd, std::string_view bytes) {
+  State& s = S();
+  if (s.Finished) return;
+  bool copied = true;
+  s.SessionGrown += s.Files.Opened(how, name, fd, bytes, s.Keys, copied);
+  if (!copied) Fail();
+  FlushSession();
 }
 
 void Finish() {
@@ -148,6 +160,7 @@ void Start(const Program& program, const std::string& dir) {
       Refuse("PROBLAB_RECORD=" + dir + ": " + name + " cannot be created (" + std::strerror(errno) +
              ")");
   s.Pictures = GraphKit::PictureFiles(dir);
+  s.Files = KeptFiles(dir);
   const std::string date = Now();
   s.SessionGrown = s.Keys.Header(program.Name, std::string(Suite::Version), date, s.Clock);
   s.ReportGrown = ReportStart({program.Name, program.Title, std::string(Suite::Version), date,
@@ -155,6 +168,7 @@ void Start(const Program& program, const std::string& dir) {
   Open = 1;
   Flush();
   Generator::SetSeedingClock(SeedingClock);
+  SetFileWatch({nullptr, FileOpened});
   RunTime::AddExitHook(Finish);
   std::atexit(Finish);
 }

@@ -1,6 +1,7 @@
 // PROBLAB_REPLAY=DIR: the recorded run again, without a terminal: standard input and output are
-// /dev/null, the keys and the clock come from the session file, and at the end the transcript
-// and the pictures are compared with the record. The verdict goes to the standard output the
+// /dev/null, the keys and the clock come from the session file, the working folder is a scratch
+// folder holding the files the recorded run read, and at the end the transcript and the
+// pictures are compared with the record. The verdict goes to the standard output the
 // replay was given, in the user's codeset; the exit code is 0 when the record is confirmed,
 // else 1.
 #include <fcntl.h>
@@ -9,6 +10,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,11 +19,14 @@
 #include "graphkit/png_image.h"
 #include "record/comparison.h"
 #include "record/modes.h"
+#include "record/scratch_folder.h"
 #include "record/session_file.h"
 #include "record/transcript.h"
+#include "record/working_folder.h"
 #include "runtime/cp866.h"
 #include "runtime/generator.h"
 #include "runtime/run_error.h"
+#include "runtime/text_file.h"
 #include "suite/version.h"
 
 namespace Record::Replayer {
@@ -37,6 +43,7 @@ struct State {
   std::vector<GraphKit::Bitmap> Shown;
   int VerdictFd = -1;
   bool Finished = false;
+  std::set<std::string> Kept;  // names kept from the program, told once each
 };
 
 State& S() {
@@ -120,6 +127,16 @@ void Finish() {
   _exit(d ? 1 : 0);
 }
 
+// A name that leads out of the scratch folder would reach the files of whoever replays: the
+// program is refused it (as access denied), which its transcript then shows.
+bool InsideScratchFolder(const std::string& name) {
+  if (InsideWorkingFolder(name)) return true;
+  if (S().Kept.insert(name).second)
+    std::fprintf(stderr, "problab: the replay keeps to its scratch folder and does not open %s\n",
+                 name.c_str());
+  return false;
+}
+
 // The program sees no terminal: /dev/null in place of standard input and output.
 void Detach() {
   State& s = S();
@@ -134,17 +151,18 @@ void Detach() {
 
 void Start(const Program& program, const std::string& dir) {
   State& s = S();
-  s.Dir = dir;
+  // The replay leaves the current folder for its scratch folder: the record is reached from there.
+  s.Dir = std::filesystem::absolute(dir).string();
   const std::string setting = "PROBLAB_REPLAY=" + dir;
   std::string text, error;
-  if (!ReadFile(dir + "/session", text)) Refuse(setting + ": no record there (no session file)");
+  if (!ReadFile(s.Dir + "/session", text)) Refuse(setting + ": no record there (no session file)");
   std::optional<Session> session = ParseSession(text, error);
   if (!session) Refuse(setting + ": the session file is damaged, " + error);
   s.Recorded = std::move(*session);
   s.Clock = s.Recorded.Clock;
   if (s.Recorded.Program != program.Name)
     Refuse(setting + ": the record is of " + s.Recorded.Program + ", not of " + program.Name);
-  if (!ReadFile(dir + "/transcript.txt", text))
+  if (!ReadFile(s.Dir + "/transcript.txt", text))
     Refuse(setting + ": the record has no transcript.txt");
   if (s.Recorded.Version != Suite::Version)
     std::fprintf(stderr,
@@ -152,8 +170,11 @@ void Start(const Program& program, const std::string& dir) {
                  "all the same\n",
                  s.Recorded.Version.empty() ? "(no version)" : s.Recorded.Version.c_str(),
                  static_cast<int>(Suite::Version.size()), Suite::Version.data());
+  s.Kept.insert(s.Recorded.Outside.begin(), s.Recorded.Outside.end());  // told already
+  ScratchFolder::EnterAndRemoveAfter(ScratchFolder::Make(s.Recorded, s.Dir));
   Detach();
   Generator::SetSeedingClock(SeedingClock);
+  SetFileWatch({InsideScratchFolder, nullptr});
   RunTime::AddExitHook(Finish);
   std::atexit(Finish);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "record/working_folder.h"
 #include "runtime/cp866.h"
 
 namespace Record {
@@ -122,6 +123,18 @@ std::string SessionWriter::End(std::string_view ending) {
   return CloseType() + "end " + std::string(ending) + "\n";
 }
 
+std::string SessionWriter::File(std::string_view name) {
+  return CloseType() + "file " + std::string(name) + "\n";
+}
+
+std::string SessionWriter::Folder(std::string_view name) {
+  return CloseType() + "folder " + std::string(name) + "\n";
+}
+
+std::string SessionWriter::Outside(std::string_view name) {
+  return CloseType() + "outside " + std::string(name) + "\n";
+}
+
 std::optional<Session> ParseSession(std::string_view text, std::string& error) {
   Session s;
   bool haveProgram = false, haveClock = false;
@@ -171,6 +184,13 @@ std::optional<Session> ParseSession(std::string_view text, std::string& error) {
       s.Version = rest;
     } else if (StartsWith(line, "date ", rest)) {
       s.Date = rest;
+    } else if (StartsWith(line, "file ", rest) || StartsWith(line, "folder ", rest)) {
+      // A replay copies and creates these in its scratch folder: nothing beyond it.
+      if (!InsideWorkingFolder(rest))
+        return fail("\"" + std::string(rest) + "\" is outside the working folder");
+      (line[4] == ' ' ? s.Files : s.Folders).emplace_back(rest);
+    } else if (StartsWith(line, "outside ", rest)) {
+      s.Outside.emplace_back(rest);
     } else if (StartsWith(line, "end ", rest)) {
       s.Ended = true;
       s.Complete = rest == "complete";

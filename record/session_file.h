@@ -8,6 +8,10 @@
 //   key Enter                  one key by its name (KeyName)
 //   waiting                    the program asked whether a key was waiting, and one was
 //   clock 09:16:40.07          a seeding after a key read the clock anew
+//   file 7                     a file read from the working folder as it was before the run,
+//                              kept as files/7
+//   folder out                 a folder that the program's written files went into
+//   outside /home/s/7          a file used outside the working folder, which is not kept
 //   end complete               or "end early: REASON"; no end line: the record broke off
 //
 // The keys are the decoded keys that the program read, not terminal bytes, so a replay depends
@@ -35,6 +39,8 @@ struct Session {
   std::string Program, Version, Date;
   Generator::TimeOfDay Clock{};
   std::vector<Event> Events;
+  // The working folder: files/ names, folders, and the names used outside it.
+  std::vector<std::string> Files, Folders, Outside;
   bool Ended = false;  // an end line was written
   bool Complete = false;
   std::string End;  // the end line's text after "end "
@@ -55,6 +61,9 @@ class SessionWriter {
   std::string Waiting();
   std::string Clock(const Generator::TimeOfDay& time);
   std::string End(std::string_view ending);  // "complete" or "early: ..."
+  std::string File(std::string_view name);
+  std::string Folder(std::string_view name);
+  std::string Outside(std::string_view name);
   bool LineOpen() const { return TypeOpen; }
 
  private:

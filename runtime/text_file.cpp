@@ -23,6 +23,13 @@ void WriteToStdout(std::string_view cp866) {
 }
 
 void (*ScreenWriter)(std::string_view) = WriteToStdout;
+FileWatch Watch;
+
+bool Allowed(const std::string& name) {
+  if (Watch.Allow == nullptr || Watch.Allow(name)) return true;
+  SetIoResult(IoCodes::AccessDenied);
+  return false;
+}
 
 // A name as typed (CP866) in the locale's codeset. On DOS a final "." means "no extension", so
 // "Rout." names the file Rout; "." and ".." stay as they are. A NUL inside the name would cut
@@ -51,6 +58,10 @@ bool IsLineEnd(char c) {
 
 void SetScreenWriter(void (*writer)(std::string_view cp866)) {
   ScreenWriter = writer != nullptr ? writer : WriteToStdout;
+}
+
+void SetFileWatch(const FileWatch& watch) {
+  Watch = watch;
 }
 
 void FlushOpenTextFiles() {
@@ -88,6 +99,7 @@ bool TextFile::Reset(std::string_view cp866Name) {
     SetIoResult(IoCodes::FileNotFound);
     return false;
   }
+  if (!Allowed(name)) return false;
   // O_NONBLOCK: a FIFO typed as a file name must not hang the open.
   const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
@@ -125,6 +137,7 @@ bool TextFile::Reset(std::string_view cp866Name) {
     }
     data.append(buf, static_cast<std::size_t>(n));
   }
+  if (Watch.Opened != nullptr) Watch.Opened(FileOpening::Read, name, fd, data);
   close(fd);
   // Ctrl-Z ends a DOS text file; whatever follows it is not text.
   const std::size_t eof = data.find('\x1A');
@@ -146,6 +159,7 @@ bool TextFile::OpenForWriting(std::string_view cp866Name, bool append) {
     SetIoResult(append ? IoCodes::FileNotFound : IoCodes::PathNotFound);
     return false;
   }
+  if (!Allowed(name)) return false;
   // O_NONBLOCK only for the open, so that a FIFO without a reader fails instead of hanging.
   const int flags = O_WRONLY | O_CLOEXEC | O_NONBLOCK | (append ? O_APPEND : O_CREAT | O_TRUNC);
   const int fd = open(name.c_str(), flags, 0666);
@@ -163,6 +177,8 @@ bool TextFile::OpenForWriting(std::string_view cp866Name, bool append) {
     SetIoResult(IoCodeFromErrno(err, true));
     return false;
   }
+  if (Watch.Opened != nullptr)
+    Watch.Opened(append ? FileOpening::Append : FileOpening::Write, name, fd, {});
   Link();
   return true;
 }

@@ -18,6 +18,20 @@ void SetScreenWriter(void (*writer)(std::string_view cp866));
 // Flushes every file open for writing; Halt and RunError call it on the way out.
 void FlushOpenTextFiles();
 
+// Who watches the files a program opens: the record of a session keeps the files the program
+// read, and its replay keeps the program inside its scratch folder. Names are as the system
+// sees them (the locale's codeset, a final DOS "." dropped).
+enum class FileOpening { Read, Write, Append };
+struct FileWatch {
+  // Asked before each open; false refuses it with code 5 (access denied).
+  bool (*Allow)(const std::string& name) = nullptr;
+  // Told after each successful open, with the descriptor still open and, for a read, every
+  // byte the file held.
+  void (*Opened)(FileOpening how, const std::string& name, int fd,
+                 std::string_view bytes) = nullptr;
+};
+void SetFileWatch(const FileWatch& watch);
+
 // A file may live anywhere, a global among them: the destructor closes it at whatever point of
 // the program's exit it runs, touching no other object than the files still open.
 class TextFile {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <string>
 
@@ -226,9 +227,112 @@ TEST(RecordInTerminal, Lab3WithItsPictureEndedByCtrlCIsConfirmed) {
   EXPECT_EQ(replayed.Output, "Запись подтверждена\n");
 }
 
-// The golden sessions: a record of each program kept in golden/, replayed in a fresh directory
-// holding the record's files/. A change to any screen or figure fails here with its first
-// differing line; make_golden.sh records them anew after a deliberate change.
+// The files a folder holds, by their names inside it, and their bytes.
+std::map<std::string, std::string> FilesIn(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  if (fs::exists(folder))
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+      if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = ReadAll(e.path());
+  return files;
+}
+
+// A replay from a folder of the caller's with TMPDIR set to a folder of the test's own: the
+// scratch folder it made there must be gone when it ends.
+ProgramRun::Result ReplayFrom(const ScratchDir& cwd, const fs::path& dir,
+                              const std::string& program) {
+  ScratchDir tmp;
+  setenv("TMPDIR", tmp.Path.c_str(), 1);
+  ProgramRun::Result r = RunWith("PROBLAB_REPLAY", dir, program, cwd);
+  unsetenv("TMPDIR");
+  EXPECT_TRUE(fs::is_empty(tmp.Path)) << "the scratch folder was left behind";
+  return r;
+}
+
+const std::string Variant2 = ReadAll(fs::path(PROBLAB_SOURCE_DIR) / "fitgraph/tests/data/variant2");
+
+// The keys of the golden fittext session after its variant's number.
+const std::string FittextKeys =
+    "2\n2\n2\n2\n2\n2\n3\n1\n1\nn2\nn3\ny2\n4\nres1\n2\ny1\nres1\ny3\nn0\ny";
+
+// A record keeps what the practicum read from its folder as it was before the run, and not what
+// the run wrote and read back (fitgraph's stage files, drawn; fittext's result file, found
+// existing the second time): its replay from an empty folder is confirmed, and the same record
+// with its copy of the variant edited is refused.
+TEST(RecordOfFiles, TheFilesReadArePartOfTheRecord) {
+  const struct {
+    const char* Program;
+    std::string Keys;
+    std::map<std::string, std::string> Before, Kept;
+    const char* Folder;  // a session line for the folder the results went into
+  } cases[] = {
+      {"fittext", "1\n2\n" + FittextKeys, {{"2", Variant2}}, {{"2", Variant2}}, nullptr},
+      // A result file from an earlier run is asked about, and is kept as it was then.
+      {"fittext",
+       "1\n2\n" + std::regex_replace(FittextKeys, std::regex("res1\n2"), "res1\ny2"),
+       {{"2", Variant2}, {"res1", "old\r\n"}},
+       {{"2", Variant2}, {"res1", "old\r\n"}},
+       nullptr},
+      {"fitgraph",
+       "1\n2\n2\n2\n2\n2\n2\n2\nq3\n1\n1\nn2\ny2\n1\nr1\n2\ny6\nr2\n4\nnx0\ny",
+       {{"2", Variant2}, {"Rout", "out/\r\n"}},
+       {{"2", Variant2}, {"Rout", "out/\r\n"}},
+       "\nfolder out\n"},
+  };
+  setenv("PROBLAB_GRAPHICS", "none", 1);
+  for (const auto& c : cases) {
+    ScratchDir work, records, elsewhere;
+    const fs::path dir = records / "rec";
+    for (const auto& [name, bytes] : c.Before) work.Write(name, bytes);
+    if (c.Folder) fs::create_directory(work / "out");
+    const auto run = RunWith("PROBLAB_RECORD", dir, c.Program, work, c.Keys);
+    ASSERT_EQ(run.ExitCode, 0) << c.Program << run.Errors;
+    EXPECT_EQ(FilesIn(dir / "files"), c.Kept) << c.Program;
+    if (c.Folder) {
+      EXPECT_NE(ReadAll(dir / "session").find(c.Folder), std::string::npos);
+    }
+
+    auto replayed = ReplayFrom(elsewhere, dir, c.Program);
+    EXPECT_EQ(replayed.ExitCode, 0) << c.Program << replayed.Output << replayed.Errors;
+    EXPECT_EQ(replayed.Output, "Запись подтверждена\n");
+    EXPECT_EQ(replayed.Errors, "");
+    EXPECT_TRUE(FilesIn(elsewhere.Path).empty()) << c.Program;
+
+    WriteAll(dir / "files/2", std::regex_replace(Variant2, std::regex("1.742E-01"), "1.743E-01"));
+    replayed = ReplayFrom(elsewhere, dir, c.Program);
+    EXPECT_EQ(replayed.ExitCode, 1) << c.Program;
+    EXPECT_EQ(replayed.Output.rfind("Запись не подтверждена: строка ", 0), 0u) << replayed.Output;
+  }
+}
+
+// A name that leads out of the working folder is no part of the record: the session notes it,
+// and the replay, which opens nothing outside its scratch folder, says it cannot reproduce it.
+TEST(RecordOfFiles, ANameOutsideTheWorkingFolderIsNotKept) {
+  ScratchDir work, records;
+  work.Write("2", Variant2);
+  const std::string inside = fs::path(work.Path).filename().string();
+  int n = 0;
+  for (const std::string& name : {(work.Path / "2").string(), "../" + inside + "/2"}) {
+    const fs::path dir = records / std::to_string(++n);
+    const auto run =
+        RunWith("PROBLAB_RECORD", dir, "fittext", work, "1\n" + name + "\n" + FittextKeys);
+    ASSERT_EQ(run.ExitCode, 0) << name << run.Errors;
+    EXPECT_NE(ReadAll(dir / "session").find("\noutside " + name + "\n"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "files")) << name;
+
+    ScratchDir elsewhere;
+    const auto replayed = ReplayFrom(elsewhere, dir, "fittext");
+    EXPECT_EQ(replayed.ExitCode, 1) << name;
+    EXPECT_EQ(replayed.Errors, "problab: the recorded run used " + name +
+                                   ", outside its working folder, which a record does not keep: "
+                                   "the replay cannot reproduce it\n");
+  }
+}
+
+// The golden sessions: a record of each program kept in golden/, with the files it read. Each
+// is replayed from a folder that holds files of the names the works read and write: they are
+// neither read (the verdict would differ) nor written. A change to any screen or figure fails
+// here with its first differing line; make_golden.sh records them anew after a deliberate
+// change.
 std::vector<std::string> GoldenRecords() {
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(fs::path(PROBLAB_SOURCE_DIR) / "record/tests/golden"))
@@ -239,18 +343,22 @@ std::vector<std::string> GoldenRecords() {
 
 class GoldenSession : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(GoldenSession, IsConfirmedByItsReplay) {
+TEST_P(GoldenSession, IsConfirmedByItsReplayAndLeavesTheCallersFilesAlone) {
   const fs::path dir = fs::path(PROBLAB_SOURCE_DIR) / "record/tests/golden" / GetParam();
   const std::string session = ReadAll(dir / "session");
   const std::string program = session.substr(8, session.find('\n') - 8);
   ScratchDir cwd;
-  if (fs::exists(dir / "files"))
-    for (const auto& f : fs::directory_iterator(dir / "files"))
-      fs::copy_file(f.path(), cwd / f.path().filename().string());
-  const auto replayed = RunWith("PROBLAB_REPLAY", dir, program, cwd);
+  fs::create_directory(cwd / "out");
+  for (const char* name :
+       {"2", "5", "5Ideal", "7", "7Ideal", "res1", "r1", "201", "2Deviat", "out/r1", "out/201"})
+    cwd.Write(name, std::string("the caller's ") + name + "\r\n");
+  cwd.Write("Rout", "mine/\r\n");
+  const auto before = FilesIn(cwd.Path);
+  const auto replayed = ReplayFrom(cwd, dir, program);
   EXPECT_EQ(replayed.ExitCode, 0) << replayed.Output << replayed.Errors;
   EXPECT_EQ(replayed.Output, "Запись подтверждена\n");
   EXPECT_EQ(replayed.Errors, "");
+  EXPECT_EQ(FilesIn(cwd.Path), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, GoldenSession, ::testing::ValuesIn(GoldenRecords()),

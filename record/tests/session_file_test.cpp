@@ -82,6 +82,26 @@ TEST(SessionFile, EveryKeyNameReadsBackAsItsKey) {
   }
 }
 
+TEST(SessionFile, TheFilesOfTheWorkingFolderAreNotedBetweenTheKeys) {
+  SessionWriter w;
+  std::string text = w.Header("fitgraph", "1.0.0", "2026-12-30 09:15:02", {9, 15, 2, 41});
+  text += w.Key('7', 0);
+  text += w.File("7");
+  text += w.File("Rout");
+  text += w.Folder("out");
+  text += w.Outside("/home/s/7");
+  text += w.End("complete");
+  EXPECT_EQ(text.substr(text.find("type")),
+            "type 7\nfile 7\nfile Rout\nfolder out\noutside /home/s/7\nend complete\n");
+  std::string error;
+  const auto s = Record::ParseSession(text, error);
+  ASSERT_TRUE(s) << error;
+  EXPECT_EQ(s->Events, std::vector<Event>{Key('7')});
+  EXPECT_EQ(s->Files, (std::vector<std::string>{"7", "Rout"}));
+  EXPECT_EQ(s->Folders, std::vector<std::string>{"out"});
+  EXPECT_EQ(s->Outside, std::vector<std::string>{"/home/s/7"});
+}
+
 TEST(SessionFile, ARecordThatBrokeOffInATypedLineIsRead) {
   std::string error;
   const auto s = Record::ParseSession("program lab1\nclock 10:00:00.00\ntype 12", error);
@@ -103,6 +123,9 @@ TEST(SessionFile, ADamagedFileIsRefusedByItsLine) {
       {"program p\nclock 00:00:00.00\nhello\n", "line 3: not a line of a session"},
       {"clock 00:00:00.00\n", "no program line"},
       {"program p\n", "no clock line"},
+      // A replay would copy or create these outside its scratch folder.
+      {"program p\nclock 00:00:00.00\nfile ../notes\n", "line 3: \"../notes\" is outside"},
+      {"program p\nclock 00:00:00.00\nfolder /home/t\n", "line 3: \"/home/t\" is outside"},
   };
   for (const auto& c : cases) {
     std::string error;

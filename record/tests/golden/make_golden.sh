@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Records the golden sessions that record_golden_tests replays: one run of each program with
+# Records the golden sessions that record_run_tests replays: one run of each program with
 # scripted keys and a fixed clock, kept as a record folder here (its report.html left out: a
-# replay does not read it). A folder's files/ holds what the program reads from its working
-# directory (a variant file), placed there before the run and before each replay.
+# replay does not read it). The files named after the keys (a variant file) are placed in the
+# run's working folder; the record keeps them in its files/ as it keeps whatever a student's
+# program reads, and a replay finds them there.
 #   record/tests/golden/make_golden.sh build/bin     (writes anew every folder named below)
 set -euo pipefail
 bin=$(cd "$1" && pwd)
@@ -10,33 +11,34 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source=$(cd "$here/../../.." && pwd)
 up=$'\e[A' down=$'\e[B' esc=$'\e'
 
-record() {  # NAME PROGRAM KEYS [FILE...]; KEYS "@FILE" are the bytes of FILE
+record() {  # NAME PROGRAM KEYS [FILE|FOLDER/...]; KEYS "@FILE" are the bytes of FILE
   local name=$1 program=$2 keys=$3
   shift 3
   local work
   work=$(mktemp -d)
   rm -rf "${here:?}/$name"
-  if [ $# -gt 0 ]; then
-    mkdir -p "$here/$name.files"
-    cp "$@" "$here/$name.files/"
-    cp "$here/$name.files/"* "$work/"
-  fi
+  local f
+  for f in "$@"; do
+    if [ "${f%/}" != "$f" ]; then mkdir -p "$work/$f"; else cp "$f" "$work/"; fi
+  done
   if [ "${keys:0:1}" = @ ]; then keys=$(cat "${keys:1}"; echo .) && keys=${keys%.}; fi
   (cd "$work" && printf '%s' "$keys" |
     LC_ALL=C.UTF-8 PROBLAB_GRAPHICS=none PROBLAB_CLOCK=10:20:30.40 \
       PROBLAB_RECORD="$here/$name" "$bin/$program" >/dev/null 2>&1) || true
   rm -f "$here/$name/report.html"
   sed -i 's/^date .*/date 2026-01-01 00:00:00/' "$here/$name/session"  # a replay reads no date
-  if [ -d "$here/$name.files" ]; then mv "$here/$name.files" "$here/$name/files"; fi
   rm -rf "$work"
   echo "$name: $(grep -c . "$here/$name/transcript.txt") lines, $(ls "$here/$name" | grep -c png) pictures"
 }
 
-variant2=$(mktemp -d)/2
+files=$(mktemp -d)
+variant2=$files/2 rout=$files/Rout
 cp "$source/fitgraph/tests/data/variant2" "$variant2"
+printf 'out/\r\n' >"$rout"  # the result and stage files go into out/
 
 record fittext-stages fittext $'1\n2\n2\n2\n2\n2\n2\n2\n3\n1\n1\nn2\nn3\ny2\n4\nres1\n2\ny1\nres1\ny3\nn0\ny' "$variant2"
-record fitgraph-stages fitgraph $'1\n2\n2\n2\n2\n2\n2\n2\nq3\n1\n1\nn2\ny2\n1\nr1\n2\ny6\nr2\n4\nnx0\ny' "$variant2"
+record fitgraph-stages fitgraph $'1\n2\n2\n2\n2\n2\n2\n2\nq3\n1\n1\nn2\ny2\n1\nr1\n2\ny6\nr2\n4\nnx0\ny' \
+  "$variant2" "$rout" out/
 record vargen-variant vargen $'5\nxy7\nn'
 record lab1-stages lab1 "@$source/lab1/tests/data/full_run.keys"
 record lab3-two-passes lab3 "@$source/lab3/tests/data/full_run.keys"
@@ -44,4 +46,4 @@ record lab5-both-tasks lab5 "x${up}"$'\r'"22"$'\r'"z"$'\r\r'"5634"$'1\r'"7"$'100
 record lab5-omega-square lab5 $'\r70\r401\r1\r2\r400\r0\ry2\r\r1e1\rN3\r0.3\rnY50\r0.4\rnn\r'
 record lab6-three-tasks lab6 $'\r49\r201\r50\r\r\r0\rx\r60\r0\r\ry10\r\rnz55\r-5\r\rNnq\r\r\r'
 record lab7-orders lab7 "@$source/lab7/tests/data/full_run.keys"
-rm -rf "$(dirname "$variant2")"
+rm -rf "$files"
