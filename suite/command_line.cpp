@@ -15,7 +15,11 @@ namespace {
 constexpr std::string_view CommonEnvironment =
     "  LANG, LC_ALL               кодировка терминала (C и POSIX считаются UTF-8)\n"
     "  PROBLAB_SCREEN_LOG=ФАЙЛ    дописывать экран в ФАЙЛ перед каждым ожиданием\n"
-    "                             клавиши\n"_cp866;
+    "                             клавиши\n"
+    "  PROBLAB_RECORD=КАТАЛОГ     записать сеанс в КАТАЛОГ: протокол, рисунки, клавиши,\n"
+    "                             прочитанные файлы и страницу report.html\n"
+    "  PROBLAB_REPLAY=КАТАЛОГ     повторить записанный сеанс во временном каталоге с\n"
+    "                             записанными файлами и сверить его с записью\n"_cp866;
 constexpr std::string_view ClockEnvironment =
     "  PROBLAB_CLOCK=ЧЧ:ММ:СС.СС  время суток для датчика случайных чисел, чтобы\n"
     "                             прогон можно было повторить точно\n"_cp866;

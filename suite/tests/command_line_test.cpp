@@ -42,7 +42,8 @@ TEST_P(ProgramCommandLine, HelpNamesTheWorkItsFilesAndItsSettings) {
   const std::string name(work.Name);
   EXPECT_EQ(run.Output.rfind(name + " - " + Cp866::ToUtf8(work.Summary) + ".\n", 0), 0u)
       << run.Output;
-  for (const char* part : {"--help", "--version", "PROBLAB_SCREEN_LOG", "LC_ALL"})
+  for (const char* part :
+       {"--help", "--version", "PROBLAB_SCREEN_LOG", "LC_ALL", "PROBLAB_RECORD", "PROBLAB_REPLAY"})
     EXPECT_NE(run.Output.find(part), std::string::npos) << part;
   EXPECT_NE(run.Output.find(Cp866::ToUtf8(work.Files)), std::string::npos);
   EXPECT_EQ(run.Output.find("PROBLAB_CLOCK") != std::string::npos, work.SeedsFromClock);
