@@ -90,6 +90,8 @@ void EnterAndRemoveAfter(const std::string& folder) {
   Child = pid;
   for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     struct sigaction sa {};
+    sigaction(sig, nullptr, &sa);
+    if (sa.sa_handler == SIG_IGN) continue;  // a background job's, as the program has it
     sa.sa_handler = PassOn;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
