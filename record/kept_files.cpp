@@ -4,9 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-
+#include "record/plain_files.h"
 #include "record/working_folder.h"
 
 namespace Record {
@@ -20,11 +18,9 @@ std::string ReadBack(const std::string& name, const struct stat& opened) {
   if (fd < 0) return {};
   struct stat st {};
   std::string bytes;
-  if (fstat(fd, &st) == 0 && st.st_dev == opened.st_dev && st.st_ino == opened.st_ino &&
-      S_ISREG(st.st_mode)) {
-    char buf[65536];
-    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) bytes.append(buf, static_cast<size_t>(n));
-  }
+  if (fstat(fd, &st) != 0 || st.st_dev != opened.st_dev || st.st_ino != opened.st_ino ||
+      !S_ISREG(st.st_mode) || !ReadRest(fd, bytes))
+    bytes.clear();
   close(fd);
   return bytes;
 }
@@ -57,14 +53,10 @@ std::string KeptFiles::Keep(const std::string& name, std::string_view bytes, Ses
                             bool& copied) {
   if (!Seen.insert(name).second) return {};
   if (!InsideWorkingFolder(name)) return session.Outside(name);
-  namespace fs = std::filesystem;
-  const fs::path copy = fs::path(Dir) / "files" / name;
-  std::error_code ec;
-  fs::create_directories(copy.parent_path(), ec);
-  std::ofstream out(copy, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) copied = false;
+  const std::string files = Dir + "/files", folder = FolderOf(name);
+  if (!MakeDirectories(folder.empty() ? files : files + "/" + folder) ||
+      !WriteFile(files + "/" + name, bytes))
+    copied = false;
   return session.File(name);
 }
 

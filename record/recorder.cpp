@@ -1,7 +1,6 @@
 // PROBLAB_RECORD=DIR: the record kept as the work goes. Every file is written at every wait for
 // a key and at every finished line, the session file at every key, so a work that ends by
 // Ctrl-C, a hang-up or the end of input still leaves a whole record of what happened.
-#include <dirent.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +17,7 @@
 #include "record/html_report.h"
 #include "record/kept_files.h"
 #include "record/modes.h"
+#include "record/plain_files.h"
 #include "record/session_file.h"
 #include "record/transcript.h"
 #include "runtime/generator.h"
@@ -111,24 +111,6 @@ void Finish() {
   Flush();
   s.Finished = true;
   Open = 0;
-}
-
-bool IsEmptyDirectory(const std::string& dir) {
-  DIR* d = opendir(dir.c_str());
-  if (d == nullptr) return false;
-  bool empty = true;
-  while (const dirent* e = readdir(d))
-    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) empty = false;
-  closedir(d);
-  return empty;
-}
-
-// The directory and the ones above it that are missing; errno tells why it failed.
-bool MakeDirectories(const std::string& dir) {
-  for (std::size_t slash = dir.find('/', 1); slash != std::string::npos;
-       slash = dir.find('/', slash + 1))
-    if (mkdir(dir.substr(0, slash).c_str(), 0777) != 0 && errno != EEXIST) return false;
-  return mkdir(dir.c_str(), 0777) == 0 || errno == EEXIST;
 }
 
 // With the C library's calls: the C++ file system library would bring its locale machinery

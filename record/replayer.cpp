@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "graphkit/png_image.h"
 #include "record/comparison.h"
 #include "record/modes.h"
+#include "record/plain_files.h"
 #include "record/scratch_folder.h"
 #include "record/session_file.h"
 #include "record/transcript.h"
@@ -49,20 +49,6 @@ struct State {
 State& S() {
   static State s;
   return s;
-}
-
-// With the C library's calls: the C++ streams would bring their locale machinery into every
-// program, and with it pages of memory every run.
-bool ReadFile(const std::string& path, std::string& bytes) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bytes.clear();
-  char buf[65536];
-  ssize_t n = 0;
-  while ((n = read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
-    if (n > 0) bytes.append(buf, static_cast<std::size_t>(n));
-  close(fd);
-  return n == 0;
 }
 
 // A seeding reads the time of a clock line that comes next in the session, else the time read
@@ -152,7 +138,12 @@ void Detach() {
 void Start(const Program& program, const std::string& dir) {
   State& s = S();
   // The replay leaves the current folder for its scratch folder: the record is reached from there.
-  s.Dir = std::filesystem::absolute(dir).string();
+  s.Dir = dir;
+  if (dir.front() != '/') {
+    char cwd[4096];
+    if (getcwd(cwd, sizeof cwd) == nullptr) Refuse("the replay cannot tell its current directory");
+    s.Dir = std::string(cwd) + "/" + dir;
+  }
   const std::string setting = "PROBLAB_REPLAY=" + dir;
   std::string text, error;
   if (!ReadFile(s.Dir + "/session", text)) Refuse(setting + ": no record there (no session file)");

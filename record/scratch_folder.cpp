@@ -1,6 +1,7 @@
 #include "record/scratch_folder.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,15 +9,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 #include "record/modes.h"
+#include "record/plain_files.h"
+#include "record/working_folder.h"
 
 namespace Record::ScratchFolder {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 volatile sig_atomic_t Child = 0;
 
@@ -28,19 +28,21 @@ void PassOn(int sig) {
 
 // A regular file reached through folders alone: a record's files/ that leads elsewhere by a
 // link is not followed.
-bool PlainFile(const fs::path& base, const std::string& name) {
-  std::error_code ec;
-  fs::path at = base;
-  for (const auto& part : fs::path(name)) {
-    if (!fs::is_directory(fs::symlink_status(at, ec))) return false;
-    at /= part;
+bool PlainFile(const std::string& base, const std::string& name) {
+  struct stat st {};
+  std::string at = base;
+  for (std::size_t from = 0;; ++from) {
+    if (lstat(at.c_str(), &st) != 0) return false;
+    if (from > name.size()) return S_ISREG(st.st_mode);
+    if (!S_ISDIR(st.st_mode)) return false;
+    const std::size_t slash = std::min(name.find('/', from), name.size());
+    at += "/" + name.substr(from, slash - from);
+    from = slash;
   }
-  return fs::is_regular_file(fs::symlink_status(at, ec));
 }
 
-[[noreturn]] void RefuseAndRemove(const fs::path& folder, const std::string& why) {
-  std::error_code ec;
-  fs::remove_all(folder, ec);
+[[noreturn]] void RefuseAndRemove(const std::string& folder, const std::string& why) {
+  RemoveTree(folder);
   Refuse(why);
 }
 
@@ -48,34 +50,35 @@ bool PlainFile(const fs::path& base, const std::string& name) {
 
 std::string Make(const Session& session, const std::string& recordDir) {
   const char* tmp = std::getenv("TMPDIR");
-  std::string pattern =
-      std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/problab-replay-XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr)
-    Refuse("the replay cannot make its scratch folder " + pattern + " (" + std::strerror(errno) +
+  const std::string under = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
+  std::string folder = under + "/problab-replay-XXXXXX";
+  if (mkdtemp(folder.data()) == nullptr)
+    Refuse("the replay cannot make its scratch folder in " + under + " (" + std::strerror(errno) +
            ")");
-  const fs::path folder = pattern, files = fs::path(recordDir) / "files";
-  std::error_code ec;
+  const std::string files = recordDir + "/files";
   for (const std::string& name : session.Folders)
-    if (fs::create_directories(folder / name, ec); ec)
-      RefuseAndRemove(folder, "the replay cannot make the folder " + name + " in " + pattern +
-                                  " (" + ec.message() + ")");
+    if (!MakeDirectories(folder + "/" + name))
+      RefuseAndRemove(folder, "the replay cannot make the folder " + name + " in " + folder + " (" +
+                                  std::strerror(errno) + ")");
   for (const std::string& name : session.Files) {
-    if (!PlainFile(files, name)) {
+    std::string bytes;
+    if (!PlainFile(files, name) || !ReadFile(files + "/" + name, bytes)) {
       std::fprintf(stderr, "problab: the record keeps no files/%s; replayed without it\n",
                    name.c_str());
       continue;
     }
-    fs::create_directories((folder / name).parent_path(), ec);
-    if (!fs::copy_file(files / name, folder / name, fs::copy_options::overwrite_existing, ec))
-      RefuseAndRemove(folder, "the replay cannot copy files/" + name + " into " + pattern + " (" +
-                                  ec.message() + ")");
+    const std::string in = FolderOf(name);
+    if (!MakeDirectories(in.empty() ? folder : folder + "/" + in) ||
+        !WriteFile(folder + "/" + name, bytes))
+      RefuseAndRemove(folder, "the replay cannot copy files/" + name + " into " + folder + " (" +
+                                  std::strerror(errno) + ")");
   }
   for (const std::string& name : session.Outside)
     std::fprintf(stderr,
                  "problab: the recorded run used %s, outside its working folder, which a record "
                  "does not keep: the replay cannot reproduce it\n",
                  name.c_str());
-  return pattern;
+  return folder;
 }
 
 void EnterAndRemoveAfter(const std::string& folder) {
@@ -100,8 +103,7 @@ void EnterAndRemoveAfter(const std::string& folder) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  std::error_code ec;
-  fs::remove_all(folder, ec);
+  RemoveTree(folder);
   if (WIFEXITED(status)) _exit(WEXITSTATUS(status));
   // Ended by a signal: this process ends by the same one, as the shell expects.
   const int sig = WTERMSIG(status);
