@@ -43,7 +43,7 @@ struct State {
   std::vector<GraphKit::Bitmap> Shown;
   int VerdictFd = -1;
   bool Finished = false;
-  std::set<std::string> Kept;  // names kept from the program, told once each
+  std::set<std::string> Refused;  // names outside the scratch folder, told once each
 };
 
 State& S() {
@@ -117,7 +117,7 @@ void Finish() {
 // program is refused it (as access denied), which its transcript then shows.
 bool InsideScratchFolder(const std::string& name) {
   if (InsideWorkingFolder(name)) return true;
-  if (S().Kept.insert(name).second)
+  if (S().Refused.insert(name).second)
     std::fprintf(stderr, "problab: the replay keeps to its scratch folder and does not open %s\n",
                  name.c_str());
   return false;
@@ -161,7 +161,7 @@ void Start(const Program& program, const std::string& dir) {
                  "all the same\n",
                  s.Recorded.Version.empty() ? "(no version)" : s.Recorded.Version.c_str(),
                  static_cast<int>(Suite::Version.size()), Suite::Version.data());
-  s.Kept.insert(s.Recorded.Outside.begin(), s.Recorded.Outside.end());  // told already
+  s.Refused.insert(s.Recorded.Outside.begin(), s.Recorded.Outside.end());  // told already
   ScratchFolder::EnterAndRemoveAfter(ScratchFolder::Make(s.Recorded, s.Dir));
   Detach();
   Generator::SetSeedingClock(SeedingClock);
