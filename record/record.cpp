@@ -5,6 +5,7 @@
 #include <string>
 
 #include "record/modes.h"
+#include "record/visible_text.h"
 #include "runtime/cp866.h"
 #include "suite/works.h"
 
@@ -50,7 +51,7 @@ bool GivenArguments() {
 }  // namespace
 
 void Refuse(const std::string& why) {
-  std::fprintf(stderr, "problab: %s\n", why.c_str());
+  std::fprintf(stderr, "problab: %s\n", Visible(why).c_str());
   std::fflush(stderr);
   std::_Exit(2);
 }

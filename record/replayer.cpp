@@ -22,6 +22,7 @@
 #include "record/scratch_folder.h"
 #include "record/session_file.h"
 #include "record/transcript.h"
+#include "record/visible_text.h"
 #include "record/working_folder.h"
 #include "runtime/cp866.h"
 #include "runtime/generator.h"
@@ -72,7 +73,7 @@ const Event* Peek() {
 }
 
 std::string Quoted(const std::optional<std::string>& line) {
-  return line ? "\"" + *line + "\"" : "(протокол кончился)";
+  return line ? "\"" + Visible(*line) + "\"" : "(протокол кончился)";
 }
 
 std::string Verdict(const std::optional<Difference>& d) {
@@ -80,7 +81,8 @@ std::string Verdict(const std::optional<Difference>& d) {
   std::string out = "Запись не подтверждена: ";
   const std::string where = "строка " + std::to_string(d->Line) + " протокола transcript.txt";
   if (!d->Picture.empty())
-    return out + "рисунок " + d->Picture + " (" + where + ") не тот, что показала программа\n";
+    return out + "рисунок " + Visible(d->Picture) + " (" + where +
+           ") не тот, что показала программа\n";
   return out + where + "\n  в записи:    " + Quoted(d->Recorded) +
          "\n  при повторе: " + Quoted(d->Replayed) + "\n";
 }
@@ -106,7 +108,7 @@ void Finish() {
   const std::optional<Difference> d = Compare(recorded, replayed, s.Recorded.Complete, SamePicture);
   if (!d && !s.Recorded.Complete)
     std::fprintf(stderr, "problab: the record breaks off (%s); confirmed as far as it goes\n",
-                 s.Recorded.Ended ? s.Recorded.End.c_str() : "no end line");
+                 s.Recorded.Ended ? Visible(s.Recorded.End).c_str() : "no end line");
   const std::string text = Cp866::ToLocale(Cp866::FromUtf8(Verdict(d)));
   [[maybe_unused]] const ssize_t n = write(s.VerdictFd, text.data(), text.size());
   std::fflush(stderr);
@@ -119,7 +121,7 @@ bool InsideScratchFolder(const std::string& name) {
   if (InsideWorkingFolder(name)) return true;
   if (S().Refused.insert(name).second)
     std::fprintf(stderr, "problab: the replay keeps to its scratch folder and does not open %s\n",
-                 name.c_str());
+                 Visible(name).c_str());
   return false;
 }
 

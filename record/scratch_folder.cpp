@@ -12,6 +12,7 @@
 
 #include "record/modes.h"
 #include "record/plain_files.h"
+#include "record/visible_text.h"
 #include "record/working_folder.h"
 
 namespace Record::ScratchFolder {
@@ -64,7 +65,7 @@ std::string Make(const Session& session, const std::string& recordDir) {
     std::string bytes;
     if (!PlainFile(files, name) || !ReadFile(files + "/" + name, bytes)) {
       std::fprintf(stderr, "problab: the record keeps no files/%s; replayed without it\n",
-                   name.c_str());
+                   Visible(name).c_str());
       continue;
     }
     const std::string in = FolderOf(name);
@@ -77,7 +78,7 @@ std::string Make(const Session& session, const std::string& recordDir) {
     std::fprintf(stderr,
                  "problab: the recorded run used %s, outside its working folder, which a record "
                  "does not keep: the replay cannot reproduce it\n",
-                 name.c_str());
+                 Visible(name).c_str());
   return folder;
 }
 

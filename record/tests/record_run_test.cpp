@@ -106,6 +106,18 @@ TEST_F(Lab3Record, ThroughThePipeIsConfirmedAndEditedIsRefusedByItsLine) {
                                  " протокола transcript.txt\n  в записи:    \"" + lines[at] +
                                  "\"\n  при повторе: \"" + original + "\"\n");
 
+  // An edited line that carries terminal commands (a title change, a C1 CSI) is shown with
+  // the commands spelled out, never sent to the terminal of whoever replays.
+  lines[at] = original + "\x1b]2;owned\x07\xc2\x9b" + "2J";
+  edited.clear();
+  for (const std::string& l : lines) edited += l + "\n";
+  WriteAll(Dir / "transcript.txt", edited);
+  replayed = Replay(Dir);
+  EXPECT_EQ(replayed.ExitCode, 1);
+  EXPECT_NE(replayed.Output.find(original + "\\x1b]2;owned\\x07\\x9b2J\""), std::string::npos)
+      << replayed.Output;
+  EXPECT_EQ(replayed.Output.find_first_of("\x1b\x07"), std::string::npos);
+
   // The transcript as it was, but the second picture replaced by the first.
   WriteAll(Dir / "transcript.txt", transcript);
   fs::copy_file(Dir / "picture-001.png", Dir / "picture-002.png",
