@@ -15,8 +15,11 @@ for tool in chromium pdftoppm; do
 done
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
-browser=(chromium --headless --no-sandbox --disable-gpu --user-data-dir="$profile"
-         --no-first-run --no-pdf-header-footer)
+browser=(chromium --headless --disable-gpu --user-data-dir="$profile" --no-first-run
+         --no-pdf-header-footer --disable-background-networking --disable-component-update
+         --disable-sync)
+# Chromium will not start as root with its sandbox; an ordinary user keeps the sandbox.
+[ "$(id -u)" = 0 ] && browser+=(--no-sandbox)
 "${browser[@]}" --window-size=900,1400 --screenshot="$out/screen.png" "file://$report" 2>/dev/null
 "${browser[@]}" --print-to-pdf="$out/report.pdf" "file://$report" 2>/dev/null
 pdftoppm -r 60 -png "$out/report.pdf" "$out/page"
