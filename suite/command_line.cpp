@@ -61,7 +61,11 @@ std::string ProgramHelp(const Work& work) {
   if (work.ShowsPictures) help += PictureEnvironment;
   help +=
       "\nКод выхода: 0 - работа закончена, 1 - кончился стандартный ввод, 2 - неверный\n"
-      "аргумент, 106 - неверный формат числа (\"Runtime error 106\").\n"_cp866;
+      "аргумент"_cp866;
+  help += work.StopsOnDamagedFile
+              ? ", 106 - неверное число в файле этапа, прочитанном для рисунка\n"
+                "(\"Runtime error 106\").\n"_cp866
+              : ".\n";
   return help;
 }
 

@@ -14,6 +14,9 @@ struct Work {
   std::string_view Files;    // lines ending in "\n"
   bool SeedsFromClock;       // PROBLAB_CLOCK changes what it draws
   bool ShowsPictures;        // PROBLAB_GRAPHICS and PROBLAB_PICTURES apply
+  // It reads back files of its own, and a damaged one stops it with "Runtime error 106"; no
+  // typed answer does.
+  bool StopsOnDamagedFile = false;
 };
 
 const std::array<Work, 8>& Works();

@@ -49,6 +49,8 @@ TEST_P(ProgramCommandLine, HelpNamesTheWorkItsFilesAndItsSettings) {
   EXPECT_EQ(run.Output.find("PROBLAB_CLOCK") != std::string::npos, work.SeedsFromClock);
   EXPECT_EQ(run.Output.find("PROBLAB_PICTURES") != std::string::npos, work.ShowsPictures);
   EXPECT_EQ(run.Output.find("PROBLAB_GRAPHICS") != std::string::npos, work.ShowsPictures);
+  // No typed answer ends a work with 106; only fitgraph, reading back a damaged stage file.
+  EXPECT_EQ(run.Output.find("106") != std::string::npos, name == "fitgraph");
   // The help is read on 80 columns.
   for (const std::string& line : Lines(run.Output)) EXPECT_LE(Cp866::Utf8Length(line), 80u) << line;
 }
