@@ -47,6 +47,7 @@ std::string Write(const Case& c) {
     out << "ending " << Name(s.End) << "\n";
     out << "graphics " << s.Graphics << "\n";
     out << "size " << s.Columns << "x" << s.Rows << "\n";
+    if (s.Graphics == "auto") out << "reply " << Escape(s.ProbeReply) << "\n";
   }
   out << "rout " << (s.Rout ? "yes" : "no") << "\n";
   out << "pictures " << (s.Pictures ? "yes" : "no") << "\n";
@@ -83,6 +84,8 @@ bool Read(const std::string& text, Case& c, std::string& error) {
       s.Graphics = value;
     } else if (key == "size") {
       if (std::sscanf(value.c_str(), "%dx%d", &s.Columns, &s.Rows) != 2) return error = "bad size", false;
+    } else if (key == "reply") {
+      if (!Unescape(value, s.ProbeReply)) return error = "bad escape in " + line, false;
     } else if (key == "rout") {
       s.Rout = value == "yes";
     } else if (key == "pictures") {

@@ -2,8 +2,10 @@
 // pseudo-terminal and counts what went wrong; or replays kept regression cases.
 //
 //   problab_fuzz [--seed S] [--count N] [--programs a,b] [--channels pipe,pty] [--jobs J]
-//                [--time-limit S] [--end-limit S] [--known PROGRAM:KIND[:TEXT]]... [--save DIR]
-//   problab_fuzz --replay FILE [--expect KIND[:TEXT]]
+//                [--time-limit S] [--end-limit S] [--known PROGRAM:KIND[:TEXT]]...
+//                [--known-file FILE] [--save DIR] [--minimise-budget RUNS] [--bin DIR]
+//   problab_fuzz --replay FILE [--known-file FILE]
+// A failure that matches a known pattern is counted apart and does not fail the run.
 #include <signal.h>
 #include <unistd.h>
 
@@ -40,7 +42,6 @@ struct Options {
   std::string Save;
   int MinimiseBudget = 40;
   std::string Replay;
-  std::string Expect;
   Setup Run;
 };
 
@@ -56,6 +57,8 @@ std::vector<std::string> Split(const std::string& s, char sep) {
   std::fprintf(stderr, "problab_fuzz: %s\n", why.c_str());
   std::exit(2);
 }
+
+std::vector<std::string> ReadKnown(const std::string& file);
 
 Options Parse(int argc, char** argv) {
   Options o;
@@ -79,11 +82,12 @@ Options Parse(int argc, char** argv) {
     else if (a == "--time-limit") o.Run.TimeLimit = std::stod(value());
     else if (a == "--end-limit") o.Run.EndLimit = std::stod(value());
     else if (a == "--known") o.Known.push_back(value());
+    else if (a == "--known-file")
+      for (const std::string& k : ReadKnown(value())) o.Known.push_back(k);
     else if (a == "--save") o.Save = value();
     else if (a == "--minimise-budget") o.MinimiseBudget = std::stoi(value());
     else if (a == "--bin") o.Run.BinDir = value();
     else if (a == "--replay") o.Replay = value();
-    else if (a == "--expect") o.Expect = value();
     else Usage("unknown option " + a);
   }
   for (const std::string& p : o.Programs)
@@ -109,16 +113,40 @@ std::string Signature(const std::string& program, const Outcome& r) {
   return program + " " + Name(r.Kind) + " " + d;
 }
 
-// PROGRAM:KIND[:TEXT], PROGRAM may be *.
-bool Matches(const std::string& pattern, const std::string& program, const Outcome& r) {
+// PROGRAM:KIND[:TEXT], PROGRAM may be *; TEXT is looked for in the detail and the report.
+bool Matches(const std::string& pattern, const std::string& program, const std::string& kind,
+             const std::string& detail, const std::string& errors = "") {
   const auto parts = Split(pattern, ':');
   if (parts.size() < 2) return false;
   if (parts[0] != "*" && parts[0] != program) return false;
-  if (parts[1] != Name(r.Kind)) return false;
+  if (parts[1] != kind) return false;
   if (parts.size() < 3) return true;
   const std::string text = pattern.substr(parts[0].size() + parts[1].size() + 2);
-  return r.Detail.find(text) != std::string::npos || r.Errors.find(text) != std::string::npos;
+  return detail.find(text) != std::string::npos || errors.find(text) != std::string::npos;
 }
+
+bool Matches(const std::string& pattern, const std::string& program, const Outcome& r) {
+  return Matches(pattern, program, Name(r.Kind), r.Detail, r.Errors);
+}
+
+// Lines PROGRAM:KIND[:TEXT]; # starts a comment.
+std::vector<std::string> ReadKnown(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) Usage("cannot read " + file);
+  std::vector<std::string> known;
+  for (std::string line; std::getline(in, line);) {
+    line = line.substr(0, line.find('#'));
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.pop_back();
+    if (!line.empty()) known.push_back(line);
+  }
+  return known;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
 
 // Variant files 1..10 made by vargen, as a student's directory holds them.
 std::string MakeFixture(const Setup& setup) {
@@ -149,19 +177,29 @@ int ReplayCase(const Options& o) {
   const Outcome r = Run(c.Keys, o.Run);
   std::printf("%s: %s%s%s (%.2f s)\n", fs::path(o.Replay).filename().c_str(), Name(r.Kind),
               r.Detail.empty() ? "" : ": ", r.Detail.c_str(), r.Seconds);
-  if (o.Expect.empty()) {
-    if (r.Kind == Fault::None) return 0;
-    std::printf("--- standard error:\n%s\n", r.Errors.substr(0, 4000).c_str());
+  const std::string& program = c.Keys.Program;
+  if (r.Kind != Fault::None) {
+    for (const std::string& pattern : o.Known)
+      if (Matches(pattern, program, r)) {
+        std::printf("a known fault (%s), left for the work that mends it\n", pattern.c_str());
+        return 0;
+      }
+    std::printf("--- standard error:\n%s\n--- screen (tail):\n%s\n", r.Errors.substr(0, 4000).c_str(),
+                r.Output.c_str());
     return 1;
   }
-  // A known fault: the case must still show it, so that the list is emptied when it is mended.
-  if (Matches(c.Keys.Program + ":" + o.Expect, c.Keys.Program, r)) {
-    std::printf("the known fault shows as expected (%s)\n", o.Expect.c_str());
-    return 0;
-  }
-  std::printf("expected the known fault %s; if it is mended, remove the case from the list of "
-              "known faults\n", o.Expect.c_str());
-  return 1;
+  // A case kept for a known fault must go on showing it until the fault's pattern is removed
+  // from the list; a report that only a sanitizer gives shows in a sanitized build alone.
+  const auto colon = c.Found.find(": ");
+  const std::string kind = c.Found.substr(0, colon);
+  const std::string detail = colon == std::string::npos ? "" : c.Found.substr(colon + 2);
+  for (const std::string& pattern : o.Known)
+    if (Matches(pattern, program, kind, detail) && (kind != Name(Fault::Sanitizer) || Sanitized)) {
+      std::printf("the known fault %s no longer shows: remove it from the list of known faults\n",
+                  pattern.c_str());
+      return 1;
+    }
+  return 0;
 }
 
 struct Tally {

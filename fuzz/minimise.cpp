@@ -30,6 +30,19 @@ Stream Minimise(const Stream& failing, const std::function<bool(const Stream&)>&
       parts = std::min(n, parts * 2);
     }
   }
+  // Then each long chunk (a pasted line) cut in half while that still fails; its Enter stays.
+  for (std::size_t i = 0; i < best.Chunks.size() && budget > 0; ++i) {
+    for (;;) {
+      const std::string& chunk = best.Chunks[i];
+      const std::size_t body = chunk.find_last_not_of("\r\n") + 1;
+      if (body < 16 || budget <= 0) break;
+      Stream trial = best;
+      trial.Chunks[i] = chunk.substr(0, body / 2) + chunk.substr(body);
+      --budget;
+      if (!fails(trial)) break;
+      best = trial;
+    }
+  }
   return best;
 }
 

@@ -240,7 +240,19 @@ Observed RunOnPty(const Stream& s, const Setup& setup, const fs::path& dir, cons
   const std::string bytes = s.Bytes();
   std::size_t sent = 0;
   auto lastOutput = Clock::now();
+  // The terminal's answer to the graphics query, sent once the query has come.
+  std::size_t queryScan = 0;
+  bool answered = s.Graphics != "auto" || s.ProbeReply.empty();
+  auto answer = [&] {
+    if (answered) return;
+    const auto at = o.Output.find("\x1b[c", queryScan > 3 ? queryScan - 3 : 0);
+    queryScan = o.Output.size();
+    if (at == std::string::npos) return;
+    answered = true;
+    [[maybe_unused]] const ssize_t n = write(master, s.ProbeReply.data(), s.ProbeReply.size());
+  };
   while (!o.Program.Poll() && !overTime()) {
+    answer();
     pollfd p{master, static_cast<short>(POLLIN | (sent < bytes.size() ? POLLOUT : 0)), 0};
     poll(&p, 1, 20);
     if (p.revents & POLLIN) {
@@ -251,13 +263,17 @@ Observed RunOnPty(const Stream& s, const Setup& setup, const fs::path& dir, cons
       if (n > 0) sent += static_cast<std::size_t>(n);
     }
     if (sent == bytes.size()) {
-      // All typed: wait until the program has read it and gone quiet, then end.
+      // All typed: wait until the program has read it and gone quiet, then end. A program
+      // that has keys left but says nothing for a while is working (a long series): the
+      // ending must reach it there too.
       int unread = 0;
       ioctl(slave, FIONREAD, &unread);
-      if (unread == 0 && Since(lastOutput) > 0.15) break;
+      if ((unread == 0 && Since(lastOutput) > 0.15) || Since(lastOutput) > 2) break;
     }
   }
-  o.Unwritten = bytes.size() - sent;
+  int unread = 0;
+  ioctl(slave, FIONREAD, &unread);
+  o.Unwritten = bytes.size() - sent + static_cast<std::size_t>(std::max(unread, 0));
   if (!o.Program.Done && !overTime()) {
     o.EndSent = Clock::now();
     o.EndWasSent = true;

@@ -203,6 +203,17 @@ void DropSignalKeys(std::string& s) {
   s = kept;
 }
 
+// Work 1 takes any series up to 2^31 - 1 trials, and 10^9 of them are seconds of honest work
+// (a minute under the sanitizers) that nothing on a pipe can interrupt; on the pseudo-terminal
+// the ending of the run interrupts it.
+void KeepSeriesShort(std::string& chunk) {
+  std::size_t digits = 0;
+  while (digits < chunk.size() && chunk[digits] >= '0' && chunk[digits] <= '9') ++digits;
+  if (digits == 0 || digits > 10 || chunk.find_first_not_of("\r\n", digits) != std::string::npos) return;
+  const long long n = std::stoll(chunk.substr(0, digits));
+  if (n >= 100000000 && n <= 2147483647) chunk = "1000" + chunk.substr(digits);
+}
+
 }  // namespace
 
 const std::vector<std::string>& Programs() {
@@ -235,7 +246,11 @@ Stream Generate(const std::string& program, Channel via, uint64_t seed) {
   s.Pictures = rng.Chance(10);
   if (via == Channel::Pty) {
     const std::size_t g = rng.Below(20);
-    s.Graphics = g < 10 ? "text" : g < 14 ? "none" : g < 17 ? "sixel" : "kitty";
+    s.Graphics = g < 8 ? "text" : g < 11 ? "none" : g < 14 ? "sixel" : g < 16 ? "kitty" : "auto";
+    if (s.Graphics == "auto")
+      s.ProbeReply = rng.Pick(std::vector<std::string>{
+          "", "\x1b[?62;4;22c", "\x1b_Gi=31;OK\x1b\\\x1b[?62;22c", "\x1b[?1;2c", "\x1b[?62;4",
+          "\x1b_Gi=31;ENOTSUP\x1b\\\x1b[?64;1;2;4;6;9;15;18;21;22c", "\x1b[?c", "\x1b]11;rgb:0/0/0\x07\x1b[?4c"});
     const std::size_t e = rng.Below(10);
     s.End = e < 5 ? Ending::Close : e < 8 ? Ending::CtrlC : Ending::Term;
     if (rng.Chance(20)) {
@@ -275,6 +290,8 @@ Stream Generate(const std::string& program, Channel via, uint64_t seed) {
   }
   if (via == Channel::Pty)
     for (std::string& c : s.Chunks) DropSignalKeys(c);
+  if (program == "lab1" && via == Channel::Pipe)
+    for (std::string& c : s.Chunks) KeepSeriesShort(c);
   return s;
 }
 

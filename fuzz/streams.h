@@ -23,6 +23,9 @@ struct Stream {
   int Columns = 80, Rows = 24;
   bool Rout = true;      // the scratch directory holds a Rout file
   bool Pictures = false;  // PROBLAB_PICTURES set
+  // With PROBLAB_GRAPHICS=auto, what the terminal answers to the program's query of its
+  // graphics (nothing, a sixel or kitty terminal, a plain one, a broken reply).
+  std::string ProbeReply;
   std::vector<std::string> Chunks;
 
   std::string Bytes() const;
