@@ -48,6 +48,7 @@ std::string Write(const Case& c) {
     out << "graphics " << s.Graphics << "\n";
     out << "size " << s.Columns << "x" << s.Rows << "\n";
     if (s.Graphics == "auto") out << "reply " << Escape(s.ProbeReply) << "\n";
+    if (s.Koi8) out << "locale ru_RU.KOI8-R\n";
   }
   out << "rout " << (s.Rout ? "yes" : "no") << "\n";
   out << "pictures " << (s.Pictures ? "yes" : "no") << "\n";
@@ -76,16 +77,24 @@ bool Read(const std::string& text, Case& c, std::string& error) {
       if (value != "pipe" && value != "pty") return error = "bad channel " + value, false;
       s.Via = value == "pipe" ? Channel::Pipe : Channel::Pty;
     } else if (key == "ending") {
-      if (value == "close") s.End = Ending::Close;
-      else if (value == "ctrl-c") s.End = Ending::CtrlC;
-      else if (value == "sigterm") s.End = Ending::Term;
-      else return error = "bad ending " + value, false;
+      if (value == "close")
+        s.End = Ending::Close;
+      else if (value == "ctrl-c")
+        s.End = Ending::CtrlC;
+      else if (value == "sigterm")
+        s.End = Ending::Term;
+      else
+        return error = "bad ending " + value, false;
     } else if (key == "graphics") {
       s.Graphics = value;
     } else if (key == "size") {
-      if (std::sscanf(value.c_str(), "%dx%d", &s.Columns, &s.Rows) != 2) return error = "bad size", false;
+      if (std::sscanf(value.c_str(), "%dx%d", &s.Columns, &s.Rows) != 2)
+        return error = "bad size", false;
     } else if (key == "reply") {
       if (!Unescape(value, s.ProbeReply)) return error = "bad escape in " + line, false;
+    } else if (key == "locale") {
+      if (value != "ru_RU.KOI8-R") return error = "bad locale " + value, false;
+      s.Koi8 = true;
     } else if (key == "rout") {
       s.Rout = value == "yes";
     } else if (key == "pictures") {

@@ -69,26 +69,41 @@ Options Parse(int argc, char** argv) {
       if (i + 1 >= argc) Usage(a + " needs a value");
       return argv[++i];
     };
-    if (a == "--seed") o.Seed = std::stoull(value(), nullptr, 0);
-    else if (a == "--count") o.Count = std::stoi(value());
-    else if (a == "--programs") o.Programs = Split(value(), ',');
+    if (a == "--seed")
+      o.Seed = std::stoull(value(), nullptr, 0);
+    else if (a == "--count")
+      o.Count = std::stoi(value());
+    else if (a == "--programs")
+      o.Programs = Split(value(), ',');
     else if (a == "--channels") {
       o.Channels.clear();
       for (const std::string& c : Split(value(), ','))
-        if (c == "pipe") o.Channels.push_back(Channel::Pipe);
-        else if (c == "pty") o.Channels.push_back(Channel::Pty);
-        else Usage("no channel " + c);
-    } else if (a == "--jobs") o.Jobs = std::max(1, std::stoi(value()));
-    else if (a == "--time-limit") o.Run.TimeLimit = std::stod(value());
-    else if (a == "--end-limit") o.Run.EndLimit = std::stod(value());
-    else if (a == "--known") o.Known.push_back(value());
+        if (c == "pipe")
+          o.Channels.push_back(Channel::Pipe);
+        else if (c == "pty")
+          o.Channels.push_back(Channel::Pty);
+        else
+          Usage("no channel " + c);
+    } else if (a == "--jobs")
+      o.Jobs = std::max(1, std::stoi(value()));
+    else if (a == "--time-limit")
+      o.Run.TimeLimit = std::stod(value());
+    else if (a == "--end-limit")
+      o.Run.EndLimit = std::stod(value());
+    else if (a == "--known")
+      o.Known.push_back(value());
     else if (a == "--known-file")
       for (const std::string& k : ReadKnown(value())) o.Known.push_back(k);
-    else if (a == "--save") o.Save = value();
-    else if (a == "--minimise-budget") o.MinimiseBudget = std::stoi(value());
-    else if (a == "--bin") o.Run.BinDir = value();
-    else if (a == "--replay") o.Replay = value();
-    else Usage("unknown option " + a);
+    else if (a == "--save")
+      o.Save = value();
+    else if (a == "--minimise-budget")
+      o.MinimiseBudget = std::stoi(value());
+    else if (a == "--bin")
+      o.Run.BinDir = value();
+    else if (a == "--replay")
+      o.Replay = value();
+    else
+      Usage("unknown option " + a);
   }
   for (const std::string& p : o.Programs)
     if (std::find(Fuzz::Programs().begin(), Fuzz::Programs().end(), p) == Fuzz::Programs().end())
@@ -136,7 +151,8 @@ std::vector<std::string> ReadKnown(const std::string& file) {
   std::vector<std::string> known;
   for (std::string line; std::getline(in, line);) {
     line = line.substr(0, line.find('#'));
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.pop_back();
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
+      line.pop_back();
     if (!line.empty()) known.push_back(line);
   }
   return known;
@@ -156,14 +172,26 @@ std::string MakeFixture(const Setup& setup) {
     const std::string work = dir + "-v";
     fs::create_directory(work);
     const std::string binary = setup.BinDir + "/vargen";
-    const std::string cmd = "cd '" + work + "' && printf '" + std::to_string(v) + "\\nn' | '" + binary +
-                            "' >/dev/null 2>&1";
+    const std::string cmd = "cd '" + work + "' && printf '" + std::to_string(v) + "\\nn' | '" +
+                            binary + "' >/dev/null 2>&1";
     if (std::system(cmd.c_str()) != 0) Usage("vargen failed to make variant " + std::to_string(v));
     for (const auto& f : fs::directory_iterator(work))
       fs::copy(f.path(), fs::path(dir) / f.path().filename(), fs::copy_options::overwrite_existing);
     fs::remove_all(work);
   }
   return dir;
+}
+
+// ru_RU.KOI8-R made with localedef beside the fixture; empty when it cannot be made.
+std::string MakeLocales(const std::string& fixture) {
+  const std::string dir = fixture + "-locales";
+  fs::create_directories(dir);
+  const std::string cmd = "localedef -i ru_RU -f KOI8-R '" + dir + "/ru_RU.KOI8-R' >/dev/null 2>&1";
+  if (std::system(cmd.c_str()) == 0) return dir;
+  fs::remove_all(dir);
+  std::fprintf(stderr,
+               "problab_fuzz: localedef cannot make ru_RU.KOI8-R: its streams run in C.UTF-8\n");
+  return {};
 }
 
 int ReplayCase(const Options& o) {
@@ -184,8 +212,8 @@ int ReplayCase(const Options& o) {
         std::printf("a known fault (%s), left for the work that mends it\n", pattern.c_str());
         return 0;
       }
-    std::printf("--- standard error:\n%s\n--- screen (tail):\n%s\n", r.Errors.substr(0, 4000).c_str(),
-                r.Output.c_str());
+    std::printf("--- standard error:\n%s\n--- screen (tail):\n%s\n",
+                r.Errors.substr(0, 4000).c_str(), r.Output.c_str());
     return 1;
   }
   // A case kept for a known fault must go on showing it until the fault's pattern is removed
@@ -213,9 +241,13 @@ int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
   Options o = Parse(argc, argv);
   o.Run.Fixture = MakeFixture(o.Run);
+  o.Run.Locales = MakeLocales(o.Run.Fixture);
   struct Cleanup {
     std::string Dir;
-    ~Cleanup() { fs::remove_all(Dir); }
+    ~Cleanup() {
+      fs::remove_all(Dir);
+      fs::remove_all(Dir + "-locales");
+    }
   } cleanup{o.Run.Fixture};
   if (!o.Replay.empty()) return ReplayCase(o);
 
@@ -226,7 +258,8 @@ int main(int argc, char** argv) {
   };
   std::vector<Work> work;
   for (int i = 0; i < o.Count; ++i)
-    for (const std::string& p : o.Programs) work.push_back({p, o.Channels[static_cast<std::size_t>(i) % o.Channels.size()], i});
+    for (const std::string& p : o.Programs)
+      work.push_back({p, o.Channels[static_cast<std::size_t>(i) % o.Channels.size()], i});
 
   std::atomic<std::size_t> next{0};
   std::mutex lock;
@@ -237,7 +270,8 @@ int main(int argc, char** argv) {
   auto worker = [&] {
     for (std::size_t k; (k = next++) < work.size();) {
       const Work& w = work[k];
-      const uint64_t seed = StreamSeed(o.Seed, w.Program, static_cast<int>(w.Via), static_cast<uint64_t>(w.Index));
+      const uint64_t seed =
+          StreamSeed(o.Seed, w.Program, static_cast<int>(w.Via), static_cast<uint64_t>(w.Index));
       const Stream s = Generate(w.Program, w.Via, seed);
       const Outcome r = Run(s, o.Run);
       bool known = false;
@@ -254,8 +288,8 @@ int main(int argc, char** argv) {
           if (!known) ++unknown;
           first = saved.insert(signature).second;
           std::printf("%s %s %s stream %d (seed %llu): %s: %s\n", known ? "KNOWN" : "FAIL",
-                      w.Program.c_str(), Name(w.Via), w.Index, static_cast<unsigned long long>(o.Seed),
-                      Name(r.Kind), r.Detail.c_str());
+                      w.Program.c_str(), Name(w.Via), w.Index,
+                      static_cast<unsigned long long>(o.Seed), Name(r.Kind), r.Detail.c_str());
           std::fflush(stdout);
         }
       }
@@ -268,7 +302,8 @@ int main(int argc, char** argv) {
       const fs::path file = fs::path(o.Save) / FileName(c, r.Kind);
       std::ofstream(file, std::ios::binary) << Write(c);
       std::lock_guard<std::mutex> g(lock);
-      std::printf("  kept as %s (%zu of %zu chunks)\n", file.c_str(), small.Chunks.size(), s.Chunks.size());
+      std::printf("  kept as %s (%zu of %zu chunks)\n", file.c_str(), small.Chunks.size(),
+                  s.Chunks.size());
     }
   };
   std::vector<std::thread> threads;
@@ -288,13 +323,15 @@ int main(int argc, char** argv) {
       kinds += " " + kind + " " + std::to_string(n) + " (known)";
       knownByKind[kind] += n;
     }
-    std::printf("%-8s %5d streams (%d pipe, %d pty)%s%s\n", program.c_str(), t.Streams, t.Pipe, t.Pty,
-                kinds.empty() ? ", no failure" : ", failures:", kinds.c_str());
+    std::printf("%-8s %5d streams (%d pipe, %d pty)%s%s\n", program.c_str(), t.Streams, t.Pipe,
+                t.Pty, kinds.empty() ? ", no failure" : ", failures:", kinds.c_str());
   }
   std::string kinds;
   for (const auto& [kind, n] : byKind) kinds += " " + kind + " " + std::to_string(n);
-  for (const auto& [kind, n] : knownByKind) kinds += " " + kind + " " + std::to_string(n) + " (known)";
-  std::printf("fuzz: seed %llu, %d streams, %d failures%s%s\n", static_cast<unsigned long long>(o.Seed),
-              streams, unknown, kinds.empty() ? "" : " by kind:", kinds.c_str());
+  for (const auto& [kind, n] : knownByKind)
+    kinds += " " + kind + " " + std::to_string(n) + " (known)";
+  std::printf("fuzz: seed %llu, %d streams, %d failures%s%s\n",
+              static_cast<unsigned long long>(o.Seed), streams, unknown,
+              kinds.empty() ? "" : " by kind:", kinds.c_str());
   return unknown == 0 ? 0 : 1;
 }

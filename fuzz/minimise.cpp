@@ -4,7 +4,8 @@
 
 namespace Fuzz {
 
-Stream Minimise(const Stream& failing, const std::function<bool(const Stream&)>& fails, int budget) {
+Stream Minimise(const Stream& failing, const std::function<bool(const Stream&)>& fails,
+                int budget) {
   Stream best = failing;
   std::size_t parts = 2;
   while (best.Chunks.size() >= 2 && budget > 0) {

@@ -20,7 +20,9 @@ class Rng {
   }
   // 0 .. n-1
   std::size_t Below(std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(Next() % n); }
-  int Between(int lo, int hi) { return lo + static_cast<int>(Below(static_cast<std::size_t>(hi - lo + 1))); }
+  int Between(int lo, int hi) {
+    return lo + static_cast<int>(Below(static_cast<std::size_t>(hi - lo + 1)));
+  }
   bool Chance(int percent) { return Below(100) < static_cast<std::size_t>(percent); }
   template <typename T>
   const T& Pick(const std::vector<T>& items) {

@@ -43,7 +43,8 @@ struct Scratch {
     Path = mkdtemp(pattern.data());
     Work = Path / "work";
     fs::create_directory(Work);
-    for (const auto& f : fs::directory_iterator(setup.Fixture)) fs::copy(f.path(), Work / f.path().filename());
+    for (const auto& f : fs::directory_iterator(setup.Fixture))
+      fs::copy(f.path(), Work / f.path().filename());
     if (stream.Rout) std::ofstream(Work / "Rout", std::ios::binary) << "\r\n";
     if (stream.Pictures) fs::create_directory(Work / "pictures");
   }
@@ -57,13 +58,17 @@ struct Scratch {
 
 // The environment of every run: the same clock, a UTF-8 locale, no screen log; the sanitizers'
 // settings pass through.
-std::vector<std::string> Environment(const Stream& s) {
-  std::vector<std::string> env = {"LC_ALL=C.UTF-8", "PROBLAB_CLOCK=10:20:30.40",
+std::vector<std::string> Environment(const Stream& s, const Setup& setup) {
+  const bool koi8 = s.Koi8 && !setup.Locales.empty();
+  std::vector<std::string> env = {koi8 ? "LC_ALL=ru_RU.KOI8-R" : "LC_ALL=C.UTF-8",
+                                  "PROBLAB_CLOCK=10:20:30.40",
                                   s.Via == Channel::Pty ? "TERM=xterm-256color" : "TERM=dumb"};
-  for (const char* name : {"PATH", "HOME", "TMPDIR", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+  for (const char* name :
+       {"PATH", "HOME", "TMPDIR", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
     if (const char* v = std::getenv(name)) env.push_back(std::string(name) + "=" + v);
   if (!s.Graphics.empty()) env.push_back("PROBLAB_GRAPHICS=" + s.Graphics);
   if (s.Pictures) env.push_back("PROBLAB_PICTURES=pictures");
+  if (koi8) env.push_back("LOCPATH=" + setup.Locales);
   return env;
 }
 
@@ -125,7 +130,7 @@ struct Observed {
   bool TimedOut = false;
   Clock::time_point EndSent;  // end of input, Ctrl-C or SIGTERM
   bool EndWasSent = false;
-  int ExpectedSignal = 0;      // the signal the ending itself may end the program with
+  int ExpectedSignal = 0;  // the signal the ending itself may end the program with
   std::string Output;
   std::string TermiosDiff;
   std::size_t Unwritten = 0;
@@ -137,7 +142,8 @@ void Append(std::string& out, const char* data, std::size_t n) {
   if (out.size() > Cap) out.erase(0, out.size() - Cap / 2);
 }
 
-Observed RunOnPipe(const Stream& s, const Setup& setup, const fs::path& dir, const fs::path& errFile) {
+Observed RunOnPipe(const Stream& s, const Setup& setup, const fs::path& dir,
+                   const fs::path& errFile) {
   Observed o;
   int in[2];
   if (pipe2(in, O_CLOEXEC) != 0) return o;
@@ -145,7 +151,8 @@ Observed RunOnPipe(const Stream& s, const Setup& setup, const fs::path& dir, con
   const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   const auto start = Clock::now();
-  o.Program.Pid = Spawn(setup.BinDir + "/" + s.Program, dir, Environment(s), in[0], out, err, -1);
+  o.Program.Pid =
+      Spawn(setup.BinDir + "/" + s.Program, dir, Environment(s, setup), in[0], out, err, -1);
   close(in[0]);
   close(out);
   close(err);
@@ -162,8 +169,10 @@ Observed RunOnPipe(const Stream& s, const Setup& setup, const fs::path& dir, con
       pollfd p{writer, POLLOUT, 0};
       poll(&p, 1, 20);
       const ssize_t n = write(writer, bytes.data() + sent, bytes.size() - sent);
-      if (n > 0) sent += static_cast<std::size_t>(n);
-      else if (n < 0 && errno != EAGAIN && errno != EINTR) sent = bytes.size();
+      if (n > 0)
+        sent += static_cast<std::size_t>(n);
+      else if (n < 0 && errno != EAGAIN && errno != EINTR)
+        sent = bytes.size();
     } else {
       // The end of input: the program may still be working through what it has read, so
       // only the time limit bounds what follows.
@@ -210,7 +219,8 @@ bool Drain(int master, std::string& out, int ms) {
   return any;
 }
 
-Observed RunOnPty(const Stream& s, const Setup& setup, const fs::path& dir, const fs::path& errFile) {
+Observed RunOnPty(const Stream& s, const Setup& setup, const fs::path& dir,
+                  const fs::path& errFile) {
   Observed o;
   int master = -1, slave = -1;
   winsize ws{};
@@ -225,7 +235,8 @@ Observed RunOnPty(const Stream& s, const Setup& setup, const fs::path& dir, cons
   tcgetattr(slave, &before);
   const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   const auto start = Clock::now();
-  o.Program.Pid = Spawn(setup.BinDir + "/" + s.Program, dir, Environment(s), slave, slave, err, slave);
+  o.Program.Pid =
+      Spawn(setup.BinDir + "/" + s.Program, dir, Environment(s, setup), slave, slave, err, slave);
   close(err);
   fcntl(master, F_SETFL, O_NONBLOCK);
   auto overTime = [&] { return Since(start) > setup.TimeLimit; };
@@ -259,7 +270,8 @@ Observed RunOnPty(const Stream& s, const Setup& setup, const fs::path& dir, cons
       if (Drain(master, o.Output, 0)) lastOutput = Clock::now();
     }
     if (sent < bytes.size() && (p.revents & POLLOUT)) {
-      const ssize_t n = write(master, bytes.data() + sent, std::min<std::size_t>(bytes.size() - sent, 1024));
+      const ssize_t n =
+          write(master, bytes.data() + sent, std::min<std::size_t>(bytes.size() - sent, 1024));
       if (n > 0) sent += static_cast<std::size_t>(n);
     }
     if (sent == bytes.size()) {
@@ -294,8 +306,10 @@ Observed RunOnPty(const Stream& s, const Setup& setup, const fs::path& dir, cons
         break;
     }
     while (!o.Program.Poll() && !overTime()) {
-      if (master >= 0) Drain(master, o.Output, 10);
-      else usleep(2000);
+      if (master >= 0)
+        Drain(master, o.Output, 10);
+      else
+        usleep(2000);
     }
   }
   if (!o.Program.Done) o.TimedOut = true;
@@ -327,7 +341,8 @@ std::string ProjectFrames(const std::string& errors) {
   for (std::string line; std::getline(in, line) && n < 3;) {
     const auto at = line.find(" in ");
     if (line.find("    #") != 0 || at == std::string::npos) continue;
-    if (line.find("/usr/") != std::string::npos && line.find("/work") == std::string::npos) continue;
+    if (line.find("/usr/") != std::string::npos && line.find("/work") == std::string::npos)
+      continue;
     frames += " | " + line.substr(at + 4);
     ++n;
   }
@@ -338,14 +353,22 @@ std::string ProjectFrames(const std::string& errors) {
 
 const char* Name(Fault f) {
   switch (f) {
-    case Fault::None: return "none";
-    case Fault::Sanitizer: return "sanitizer";
-    case Fault::RuntimeError: return "runtime-error";
-    case Fault::Hang: return "hang";
-    case Fault::Signal: return "signal";
-    case Fault::SlowEnd: return "slow-end";
-    case Fault::Terminal: return "terminal";
-    case Fault::ExitCode: return "exit-code";
+    case Fault::None:
+      return "none";
+    case Fault::Sanitizer:
+      return "sanitizer";
+    case Fault::RuntimeError:
+      return "runtime-error";
+    case Fault::Hang:
+      return "hang";
+    case Fault::Signal:
+      return "signal";
+    case Fault::SlowEnd:
+      return "slow-end";
+    case Fault::Terminal:
+      return "terminal";
+    case Fault::ExitCode:
+      return "exit-code";
   }
   return "?";
 }
@@ -365,8 +388,9 @@ Outcome Run(const Stream& stream, const Setup& setup) {
   const int sig = signalled ? WTERMSIG(status) : 0;
   const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 
-  const std::string report = FirstLineWith(
-      r.Errors, {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "ERROR: UndefinedBehaviorSanitizer"});
+  const std::string report =
+      FirstLineWith(r.Errors, {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
+                               "runtime error:", "ERROR: UndefinedBehaviorSanitizer"});
   const auto runtimeError = o.Output.find("Runtime error");
   if (!report.empty()) {
     r.Kind = Fault::Sanitizer;
@@ -374,7 +398,8 @@ Outcome Run(const Stream& stream, const Setup& setup) {
   } else if (runtimeError != std::string::npos) {
     r.Kind = Fault::RuntimeError;
     const auto lineEnd = o.Output.find_first_of("\r\n\x1b", runtimeError);
-    r.Detail = o.Output.substr(runtimeError, lineEnd == std::string::npos ? 40 : lineEnd - runtimeError);
+    r.Detail =
+        o.Output.substr(runtimeError, lineEnd == std::string::npos ? 40 : lineEnd - runtimeError);
   } else if (o.TimedOut) {
     r.Kind = Fault::Hang;
     r.Detail = "no end within " + std::to_string(static_cast<int>(setup.TimeLimit)) + " s, " +
@@ -382,10 +407,13 @@ Outcome Run(const Stream& stream, const Setup& setup) {
   } else if (signalled && sig != o.ExpectedSignal) {
     r.Kind = Fault::Signal;
     r.Detail = std::string("killed by ") + strsignal(sig);
-  } else if (o.EndWasSent && std::chrono::duration<double>(o.Program.EndedAt - o.EndSent).count() > setup.EndLimit) {
+  } else if (o.EndWasSent && std::chrono::duration<double>(o.Program.EndedAt - o.EndSent).count() >
+                                 setup.EndLimit) {
     r.Kind = Fault::SlowEnd;
-    r.Detail = "ended " + std::to_string(std::chrono::duration<double>(o.Program.EndedAt - o.EndSent).count()) +
-               " s after " + (stream.Via == Channel::Pipe ? "the end of input" : Name(stream.End));
+    r.Detail =
+        "ended " +
+        std::to_string(std::chrono::duration<double>(o.Program.EndedAt - o.EndSent).count()) +
+        " s after " + (stream.Via == Channel::Pipe ? "the end of input" : Name(stream.End));
   } else if (!o.TermiosDiff.empty()) {
     r.Kind = Fault::Terminal;
     r.Detail = "terminal modes not given back: " + o.TermiosDiff;

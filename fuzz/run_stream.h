@@ -25,6 +25,7 @@ struct Setup {
   std::string Fixture;    // a directory whose files (the variant files) every run starts with
   double TimeLimit = 10;  // seconds for the whole run
   double EndLimit = 1;    // seconds from the end of input (or Ctrl-C, SIGTERM) to the exit
+  std::string Locales;    // LOCPATH holding ru_RU.KOI8-R; empty when localedef could not make it
 };
 
 Outcome Run(const Stream& stream, const Setup& setup);

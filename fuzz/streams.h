@@ -21,11 +21,14 @@ struct Stream {
   Ending End = Ending::Close;
   std::string Graphics;  // PROBLAB_GRAPHICS on the pseudo-terminal
   int Columns = 80, Rows = 24;
-  bool Rout = true;      // the scratch directory holds a Rout file
+  bool Rout = true;       // the scratch directory holds a Rout file
   bool Pictures = false;  // PROBLAB_PICTURES set
   // With PROBLAB_GRAPHICS=auto, what the terminal answers to the program's query of its
   // graphics (nothing, a sixel or kitty terminal, a plain one, a broken reply).
   std::string ProbeReply;
+  // On the pseudo-terminal a share of the streams run in a single-byte locale (ru_RU.KOI8-R),
+  // where the console converts both ways through its tables instead of UTF-8.
+  bool Koi8 = false;
   std::vector<std::string> Chunks;
 
   std::string Bytes() const;

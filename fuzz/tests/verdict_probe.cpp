@@ -40,7 +40,8 @@ int main() {
     restore();
     return 106;
   }
-  if (command == "report") std::fprintf(stderr, "x.cpp:1:2: runtime error: signed integer overflow\n");
+  if (command == "report")
+    std::fprintf(stderr, "x.cpp:1:2: runtime error: signed integer overflow\n");
   if (command == "exit3") {
     restore();
     return 3;

@@ -21,7 +21,8 @@ class Verdict : public testing::TestWithParam<VerdictCase> {};
 
 TEST_P(Verdict, OfTheProbe) {
   const VerdictCase& c = GetParam();
-  const std::filesystem::path fixture = std::filesystem::temp_directory_path() / "problab-fuzz-empty";
+  const std::filesystem::path fixture =
+      std::filesystem::temp_directory_path() / "problab-fuzz-empty";
   std::filesystem::create_directories(fixture);
   Fuzz::Setup setup;
   setup.BinDir = PROBLAB_TEST_DIR;
@@ -67,6 +68,7 @@ TEST(CaseFile, KeepsEveryByteAndSetting) {
   c.Keys.Rows = 30;
   c.Keys.Rout = false;
   c.Keys.Pictures = true;
+  c.Keys.Koi8 = true;
   std::string all;
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
   c.Keys.Chunks = {"50\r", all, "\\x41", ""};
@@ -83,6 +85,7 @@ TEST(CaseFile, KeepsEveryByteAndSetting) {
   EXPECT_EQ(back.Keys.Rows, 30);
   EXPECT_FALSE(back.Keys.Rout);
   EXPECT_TRUE(back.Keys.Pictures);
+  EXPECT_TRUE(back.Keys.Koi8);
   EXPECT_EQ(back.Keys.Chunks, c.Keys.Chunks);
   EXPECT_FALSE(Read("program lab5\nkeys \\x4\n", back, error));
 }
