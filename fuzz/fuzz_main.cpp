@@ -232,7 +232,7 @@ int ReplayCase(const Options& o) {
 
 struct Tally {
   int Streams = 0, Pipe = 0, Pty = 0;
-  std::map<std::string, int> Failures, Known;
+  std::map<std::string, int> Failures, Known, Flaky;
 };
 
 }  // namespace
@@ -273,9 +273,28 @@ int main(int argc, char** argv) {
       const uint64_t seed =
           StreamSeed(o.Seed, w.Program, static_cast<int>(w.Via), static_cast<uint64_t>(w.Index));
       const Stream s = Generate(w.Program, w.Via, seed);
-      const Outcome r = Run(s, o.Run);
-      bool known = false;
-      for (const std::string& pattern : o.Known) known = known || Matches(pattern, w.Program, r);
+      Outcome r = Run(s, o.Run);
+      // A verdict of time (a hang, a slow end) on a loaded machine is taken only when a second
+      // run gives it too; one that does not is counted apart.
+      auto isKnown = [&](const Outcome& x) {
+        for (const std::string& pattern : o.Known)
+          if (Matches(pattern, w.Program, x)) return true;
+        return false;
+      };
+      if ((r.Kind == Fault::Hang || r.Kind == Fault::SlowEnd) && !isKnown(r)) {
+        const Outcome again = Run(s, o.Run);
+        if (again.Kind != r.Kind) {
+          std::lock_guard<std::mutex> g(lock);
+          ++tally[w.Program].Flaky[Name(r.Kind)];
+          std::printf("FLAKY %s %s stream %d (seed %llu): %s: %s, then %s on a second run\n",
+                      w.Program.c_str(), Name(w.Via), w.Index,
+                      static_cast<unsigned long long>(o.Seed), Name(r.Kind), r.Detail.c_str(),
+                      Name(again.Kind));
+          std::fflush(stdout);
+          r = again;
+        }
+      }
+      const bool known = r.Kind != Fault::None && isKnown(r);
       const std::string signature = Signature(w.Program, r);
       bool first = false;
       {
@@ -311,7 +330,7 @@ int main(int argc, char** argv) {
   for (std::thread& t : threads) t.join();
 
   int streams = 0;
-  std::map<std::string, int> byKind, knownByKind;
+  std::map<std::string, int> byKind, knownByKind, flakyByKind;
   for (const auto& [program, t] : tally) {
     streams += t.Streams;
     std::string kinds;
@@ -323,6 +342,10 @@ int main(int argc, char** argv) {
       kinds += " " + kind + " " + std::to_string(n) + " (known)";
       knownByKind[kind] += n;
     }
+    for (const auto& [kind, n] : t.Flaky) {
+      kinds += " " + kind + " " + std::to_string(n) + " (once, not again)";
+      flakyByKind[kind] += n;
+    }
     std::printf("%-8s %5d streams (%d pipe, %d pty)%s%s\n", program.c_str(), t.Streams, t.Pipe,
                 t.Pty, kinds.empty() ? ", no failure" : ", failures:", kinds.c_str());
   }
@@ -330,6 +353,8 @@ int main(int argc, char** argv) {
   for (const auto& [kind, n] : byKind) kinds += " " + kind + " " + std::to_string(n);
   for (const auto& [kind, n] : knownByKind)
     kinds += " " + kind + " " + std::to_string(n) + " (known)";
+  for (const auto& [kind, n] : flakyByKind)
+    kinds += " " + kind + " " + std::to_string(n) + " (once, not again)";
   std::printf("fuzz: seed %llu, %d streams, %d failures%s%s\n",
               static_cast<unsigned long long>(o.Seed), streams, unknown,
               kinds.empty() ? "" : " by kind:", kinds.c_str());

@@ -297,7 +297,13 @@ Observed RunOnPty(const Stream& s, const Setup& setup, const fs::path& dir,
         break;
       case Ending::CtrlC: {
         o.ExpectedSignal = SIGINT;
-        [[maybe_unused]] const ssize_t n = write(master, "\x03", 1);
+        // The line discipline sees a typed Ctrl-C only when its buffer has room: behind keys
+        // that a busy program has not read, the signal is sent as the terminal would.
+        if (unread > 0) {
+          kill(-o.Program.Pid, SIGINT);
+        } else {
+          [[maybe_unused]] const ssize_t n = write(master, "\x03", 1);
+        }
         break;
       }
       case Ending::Term:

@@ -274,11 +274,13 @@ std::vector<std::string> SessionChunks(Rng& rng, const std::string& session, Cha
   return chunks;
 }
 
-// The pseudo-terminal's line discipline turns these into signals, which end the run early.
+// The pseudo-terminal's line discipline turns Ctrl-C and Ctrl-\ into signals that end the run
+// early. Ctrl-Z stays: the program gives the terminal back and takes it again, and its stop
+// itself is void in the run's process group, which no shell of the session owns.
 void DropSignalKeys(std::string& s) {
   std::string kept;
   for (char c : s)
-    if (c != '\x03' && c != '\x1c' && c != '\x1a') kept += c;
+    if (c != '\x03' && c != '\x1c') kept += c;
   s = kept;
 }
 
