@@ -2,6 +2,7 @@
 // failure is seen on the channel where it can happen, and a sound run is no failure.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 
 #include "fuzz/cases.h"
@@ -54,7 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
                     VerdictCase{"keep-raw", Channel::Pty, Ending::CtrlC, Fault::Terminal},
                     VerdictCase{"slow-end", Channel::Pty, Ending::Close, Fault::SlowEnd},
                     VerdictCase{"runtime", Channel::Pty, Ending::Term, Fault::RuntimeError},
-                    VerdictCase{"crash", Channel::Pty, Ending::Term, Fault::Signal}));
+                    VerdictCase{"crash", Channel::Pty, Ending::Term, Fault::Signal}),
+    [](const testing::TestParamInfo<VerdictCase>& p) {
+      std::string name =
+          std::string(p.param.Command) + "_" + Name(p.param.Via) + "_" + Name(p.param.End);
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
 
 TEST(CaseFile, KeepsEveryByteAndSetting) {
   Case c;
