@@ -46,6 +46,9 @@ struct Scratch {
     for (const auto& f : fs::directory_iterator(setup.Fixture))
       fs::copy(f.path(), Work / f.path().filename());
     if (stream.Rout) std::ofstream(Work / "Rout", std::ios::binary) << "\r\n";
+    // A result file typed as "full" is on a full disk.
+    std::error_code ec;
+    fs::create_symlink("/dev/full", Work / "full", ec);
     if (stream.Pictures) fs::create_directory(Work / "pictures");
   }
   ~Scratch() {
