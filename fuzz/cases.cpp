@@ -52,6 +52,7 @@ std::string Write(const Case& c) {
   }
   out << "rout " << (s.Rout ? "yes" : "no") << "\n";
   out << "pictures " << (s.Pictures ? "yes" : "no") << "\n";
+  if (s.Record) out << "record yes\n";
   // One chunk a line: the minimiser's units, so that a reader sees the answers one by one.
   for (const std::string& chunk : s.Chunks) out << "keys " << Escape(chunk) << "\n";
   return out.str();
@@ -97,6 +98,8 @@ bool Read(const std::string& text, Case& c, std::string& error) {
       s.Koi8 = true;
     } else if (key == "rout") {
       s.Rout = value == "yes";
+    } else if (key == "record") {
+      s.Record = value == "yes";
     } else if (key == "pictures") {
       s.Pictures = value == "yes";
     } else if (key == "keys") {

@@ -42,14 +42,18 @@ struct Scratch {
     std::string pattern = (fs::temp_directory_path() / "problab-fuzz-XXXXXX").string();
     Path = mkdtemp(pattern.data());
     Work = Path / "work";
-    fs::create_directory(Work);
+    Fill(Work, setup, stream);
+  }
+  // The directory a run starts in.
+  static void Fill(const fs::path& dir, const Setup& setup, const Stream& stream) {
+    fs::create_directory(dir);
     for (const auto& f : fs::directory_iterator(setup.Fixture))
-      fs::copy(f.path(), Work / f.path().filename());
-    if (stream.Rout) std::ofstream(Work / "Rout", std::ios::binary) << "\r\n";
+      fs::copy(f.path(), dir / f.path().filename());
+    if (stream.Rout) std::ofstream(dir / "Rout", std::ios::binary) << "\r\n";
     // A result file typed as "full" is on a full disk.
     std::error_code ec;
-    fs::create_symlink("/dev/full", Work / "full", ec);
-    if (stream.Pictures) fs::create_directory(Work / "pictures");
+    fs::create_symlink("/dev/full", dir / "full", ec);
+    if (stream.Pictures) fs::create_directory(dir / "pictures");
   }
   ~Scratch() {
     std::error_code ec;
@@ -61,7 +65,12 @@ struct Scratch {
 
 // The environment of every run: the same clock, a UTF-8 locale, no screen log; the sanitizers'
 // settings pass through.
-std::vector<std::string> Environment(const Stream& s, const Setup& setup) {
+// The record of a run in dir, beside it.
+fs::path RecordDir(const fs::path& dir) {
+  return dir.parent_path() / "record";
+}
+
+std::vector<std::string> Environment(const Stream& s, const Setup& setup, const fs::path& dir) {
   const bool koi8 = s.Koi8 && !setup.Locales.empty();
   std::vector<std::string> env = {koi8 ? "LC_ALL=ru_RU.KOI8-R" : "LC_ALL=C.UTF-8",
                                   "PROBLAB_CLOCK=10:20:30.40",
@@ -72,6 +81,7 @@ std::vector<std::string> Environment(const Stream& s, const Setup& setup) {
   if (!s.Graphics.empty()) env.push_back("PROBLAB_GRAPHICS=" + s.Graphics);
   if (s.Pictures) env.push_back("PROBLAB_PICTURES=pictures");
   if (koi8) env.push_back("LOCPATH=" + setup.Locales);
+  if (s.Record) env.push_back("PROBLAB_RECORD=" + RecordDir(dir).string());
   return env;
 }
 
@@ -155,7 +165,7 @@ Observed RunOnPipe(const Stream& s, const Setup& setup, const fs::path& dir,
   const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   const auto start = Clock::now();
   o.Program.Pid =
-      Spawn(setup.BinDir + "/" + s.Program, dir, Environment(s, setup), in[0], out, err, -1);
+      Spawn(setup.BinDir + "/" + s.Program, dir, Environment(s, setup, dir), in[0], out, err, -1);
   close(in[0]);
   close(out);
   close(err);
@@ -238,8 +248,8 @@ Observed RunOnPty(const Stream& s, const Setup& setup, const fs::path& dir,
   tcgetattr(slave, &before);
   const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   const auto start = Clock::now();
-  o.Program.Pid =
-      Spawn(setup.BinDir + "/" + s.Program, dir, Environment(s, setup), slave, slave, err, slave);
+  o.Program.Pid = Spawn(setup.BinDir + "/" + s.Program, dir, Environment(s, setup, dir), slave,
+                        slave, err, slave);
   close(err);
   fcntl(master, F_SETFL, O_NONBLOCK);
   auto overTime = [&] { return Since(start) > setup.TimeLimit; };
@@ -358,6 +368,39 @@ std::string ProjectFrames(const std::string& errors) {
   return frames;
 }
 
+// Replays the record of a sound run in a fresh directory: the replay must confirm it.
+void Replay(const Stream& stream, const Setup& setup, const fs::path& scratch, Outcome& r) {
+  const fs::path dir = scratch / "replay";
+  Scratch::Fill(dir, setup, stream);
+  Stream plain = stream;
+  plain.Record = false;
+  std::vector<std::string> env = Environment(plain, setup, dir);
+  env.push_back("PROBLAB_REPLAY=" + RecordDir(scratch / "work").string());
+  const fs::path outFile = scratch / "replay.out", errFile = scratch / "replay.err";
+  const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  Child replay;
+  replay.Pid = Spawn(setup.BinDir + "/" + stream.Program, dir, env, in, out, err, -1);
+  close(in);
+  close(out);
+  close(err);
+  const auto start = Clock::now();
+  while (!replay.Poll() && Since(start) < setup.TimeLimit) usleep(2000);
+  const bool timedOut = !replay.Done;
+  replay.Kill();
+  const std::string said = ReadFile(outFile) + ReadFile(errFile);
+  if (timedOut) {
+    r.Kind = Fault::Hang;
+    r.Detail = "the replay of its record did not end";
+  } else if (!WIFEXITED(replay.Status) || WEXITSTATUS(replay.Status) != 0) {
+    r.Kind = Fault::Replay;
+    std::string first = said.substr(0, said.find('\n'));
+    r.Detail = "the replay of its record: " + first;
+    r.Errors += "--- replay:\n" + said;
+  }
+}
+
 }  // namespace
 
 const char* Name(Fault f) {
@@ -378,6 +421,8 @@ const char* Name(Fault f) {
       return "terminal";
     case Fault::ExitCode:
       return "exit-code";
+    case Fault::Replay:
+      return "replay";
   }
   return "?";
 }
@@ -430,6 +475,7 @@ Outcome Run(const Stream& stream, const Setup& setup) {
     r.Kind = Fault::ExitCode;
     r.Detail = "exit code " + std::to_string(code) + ": " + FirstLineWith(r.Errors, {""});
   }
+  if (r.Kind == Fault::None && stream.Record) Replay(stream, setup, scratch.Path, r);
   return r;
 }
 

@@ -8,7 +8,17 @@
 
 namespace Fuzz {
 
-enum class Fault { None, Sanitizer, RuntimeError, Hang, Signal, SlowEnd, Terminal, ExitCode };
+enum class Fault {
+  None,
+  Sanitizer,
+  RuntimeError,
+  Hang,
+  Signal,
+  SlowEnd,
+  Terminal,
+  ExitCode,
+  Replay
+};
 
 const char* Name(Fault f);
 

@@ -327,6 +327,7 @@ Stream Generate(const std::string& program, Channel via, uint64_t seed) {
   s.Via = via;
   s.Rout = rng.Chance(70);
   s.Pictures = rng.Chance(10);
+  s.Record = rng.Chance(15);
   if (via == Channel::Pty) {
     const std::size_t g = rng.Below(20);
     s.Graphics = g < 8 ? "text" : g < 11 ? "none" : g < 14 ? "sixel" : g < 16 ? "kitty" : "auto";

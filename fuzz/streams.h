@@ -29,6 +29,9 @@ struct Stream {
   // On the pseudo-terminal a share of the streams run in a single-byte locale (ru_RU.KOI8-R),
   // where the console converts both ways through its tables instead of UTF-8.
   bool Koi8 = false;
+  // The run keeps a record (PROBLAB_RECORD), which a second run in a fresh directory replays:
+  // the replay must confirm it.
+  bool Record = false;
   std::vector<std::string> Chunks;
 
   std::string Bytes() const;
