@@ -45,6 +45,7 @@ struct TextRun {
   int CellHeight = 8;
   std::string Text;  // CP866
   TextRole Role = TextRole::Text;
+  bool operator==(const TextRun&) const = default;
 };
 
 // A plot symbol centred at (X, Y). One drawn by the escape sequence of a text also has the
@@ -53,11 +54,13 @@ struct SymbolMark {
   int X = 0, Y = 0, Code = 0, Scale = 1;
   bool InText = false;
   int Left = 0, Right = 0, Top = 0;
+  bool operator==(const SymbolMark&) const = default;
 };
 
 // A tick of the axes outside their frame, from (X1, Y1) to (X2, Y2).
 struct TickMark {
   int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  bool operator==(const TickMark&) const = default;
 };
 
 struct Picture {
@@ -75,6 +78,7 @@ struct Picture {
     Symbols.clear();
     Ticks.clear();
   }
+  bool operator==(const Picture&) const = default;
 };
 
 // The one screen of the kit.

@@ -46,6 +46,7 @@ struct Geometry {
   int PixelWidth = 0, PixelHeight = 0;  // of the text area; 0 when unknown
   // The glyph of each CP866 byte in a terminal's single-byte codeset; null for UTF-8.
   const std::array<std::string, 256>* Glyphs = nullptr;
+  bool operator==(const Geometry&) const = default;
 };
 
 // Entering the picture (alternate screen, cursor hidden) and leaving it (image deleted,

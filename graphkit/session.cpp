@@ -26,6 +26,8 @@ struct Session {
   std::string Notice;    // a bad PROBLAB_GRAPHICS value, told on the picture
   bool Entered = false;  // the alternate screen is on
   std::string LastFrame;
+  Picture LastShown;  // what LastFrame shows, and for which terminal
+  Present::Geometry LastGeometry;
   bool PixelSizeAsked = false;
   int AskedWidth = 0, AskedHeight = 0;
   std::optional<PictureFiles> Saved;  // PROBLAB_PICTURES
@@ -125,7 +127,13 @@ void ShowPicture() {
     s.Entered = true;
     s.LastFrame.clear();
   }
-  std::string frame = Present::FrameBytes(s.Presenter, Screen(), TerminalGeometry(), s.Notice);
+  // Encoding a picture takes milliseconds: a program that refuses each key of a pasted line
+  // waits thousands of times in a row while the same picture is on the terminal.
+  const Present::Geometry geometry = TerminalGeometry();
+  if (!s.LastFrame.empty() && geometry == s.LastGeometry && Screen() == s.LastShown) return;
+  std::string frame = Present::FrameBytes(s.Presenter, Screen(), geometry, s.Notice);
+  s.LastShown = Screen();
+  s.LastGeometry = geometry;
   if (frame == s.LastFrame) return;  // the same picture is on the terminal already
   Console::Terminal::WriteRaw(frame);
   s.LastFrame = std::move(frame);

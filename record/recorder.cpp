@@ -44,6 +44,10 @@ struct State {
   bool Ended = false;     // an end line is written
   bool Finished = false;
   bool FailureTold = false;
+  // The open line (CP866) and the ending that the transcript and the page end with now.
+  bool Flushed = false;
+  std::string FlushedOpen;
+  std::string_view FlushedEnding;
 };
 
 State& S() {
@@ -191,11 +195,21 @@ void Flush() {
   const std::string finished = s.Lines.TakeFinished();
   s.TranscriptGrown += finished;
   s.ReportGrown += ReportText(finished);
+  // A screen program's open line grows long, and a pasted line of rubbish makes thousands of
+  // waits in a row that add nothing to it: the files are written again only when it changed.
+  if (s.Flushed && s.TranscriptGrown.empty() && s.ReportGrown.empty() &&
+      s.Lines.OpenCp866() == s.FlushedOpen && s.Ending == s.FlushedEnding) {
+    FlushSession();
+    return;
+  }
   const std::string open = s.Lines.OpenLine();
   bool ok = s.TranscriptFile.Flush(s.TranscriptGrown, open);
   ok = s.ReportFile.Flush(s.ReportGrown, ReportText(open) + ReportEnd(s.Ending)) && ok;
   s.TranscriptGrown.clear();
   s.ReportGrown.clear();
+  s.Flushed = true;
+  s.FlushedOpen = s.Lines.OpenCp866();
+  s.FlushedEnding = s.Ending;
   if (!ok) Fail();
   FlushSession();
 }

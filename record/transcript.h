@@ -19,8 +19,9 @@ class Transcript {
   void AddLine(std::string_view utf8);
   // The lines finished since the last call, each with its "\n", taken.
   std::string TakeFinished();
-  // The line being written, UTF-8.
+  // The line being written, UTF-8; and as written, CP866, to see cheaply whether it changed.
   std::string OpenLine() const;
+  std::string_view OpenCp866() const { return Line; }
 
  private:
   void EndLine();

@@ -1,0 +1,482 @@
+#include "fuzz/run_stream.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace Fuzz {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Since(Clock::time_point t) {
+  return std::chrono::duration<double>(Clock::now() - t).count();
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A scratch directory with the fixture's files, removed with everything in it.
+struct Scratch {
+  explicit Scratch(const Setup& setup, const Stream& stream) {
+    std::string pattern = (fs::temp_directory_path() / "problab-fuzz-XXXXXX").string();
+    Path = mkdtemp(pattern.data());
+    Work = Path / "work";
+    Fill(Work, setup, stream);
+  }
+  // The directory a run starts in.
+  static void Fill(const fs::path& dir, const Setup& setup, const Stream& stream) {
+    fs::create_directory(dir);
+    for (const auto& f : fs::directory_iterator(setup.Fixture))
+      fs::copy(f.path(), dir / f.path().filename());
+    if (stream.Rout) std::ofstream(dir / "Rout", std::ios::binary) << "\r\n";
+    // A result file typed as "full" is on a full disk.
+    std::error_code ec;
+    fs::create_symlink("/dev/full", dir / "full", ec);
+    if (stream.Pictures) fs::create_directory(dir / "pictures");
+  }
+  ~Scratch() {
+    std::error_code ec;
+    fs::permissions(Path, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(Path, ec);
+  }
+  fs::path Path, Work;
+};
+
+// The environment of every run: the same clock, a UTF-8 locale, no screen log; the sanitizers'
+// settings pass through.
+// The record of a run in dir, beside it.
+fs::path RecordDir(const fs::path& dir) {
+  return dir.parent_path() / "record";
+}
+
+std::vector<std::string> Environment(const Stream& s, const Setup& setup, const fs::path& dir) {
+  const bool koi8 = s.Koi8 && !setup.Locales.empty();
+  std::vector<std::string> env = {koi8 ? "LC_ALL=ru_RU.KOI8-R" : "LC_ALL=C.UTF-8",
+                                  "PROBLAB_CLOCK=10:20:30.40",
+                                  s.Via == Channel::Pty ? "TERM=xterm-256color" : "TERM=dumb"};
+  for (const char* name :
+       {"PATH", "HOME", "TMPDIR", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+    if (const char* v = std::getenv(name)) env.push_back(std::string(name) + "=" + v);
+  if (!s.Graphics.empty()) env.push_back("PROBLAB_GRAPHICS=" + s.Graphics);
+  if (s.Pictures) env.push_back("PROBLAB_PICTURES=pictures");
+  if (koi8) env.push_back("LOCPATH=" + setup.Locales);
+  if (s.Record) env.push_back("PROBLAB_RECORD=" + RecordDir(dir).string());
+  return env;
+}
+
+struct Child {
+  pid_t Pid = -1;
+  int Status = 0;
+  bool Done = false;
+  Clock::time_point EndedAt;
+
+  bool Poll() {
+    if (!Done && waitpid(Pid, &Status, WNOHANG) == Pid) {
+      Done = true;
+      EndedAt = Clock::now();
+    }
+    return Done;
+  }
+  void Kill() {
+    if (Poll()) return;
+    kill(-Pid, SIGKILL);
+    kill(Pid, SIGKILL);
+    waitpid(Pid, &Status, 0);
+    Done = true;
+    EndedAt = Clock::now();
+  }
+};
+
+// Starts the program in dir. Everything the child needs is built before fork: the driver runs
+// streams from several threads.
+pid_t Spawn(const std::string& binary, const fs::path& dir, const std::vector<std::string>& env,
+            int in, int out, int err, int controlling) {
+  std::vector<char*> envp;
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  char* argv[] = {const_cast<char*>(binary.c_str()), nullptr};
+  const std::string where = dir.string();
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  if (controlling >= 0) {
+    setsid();
+    ioctl(controlling, TIOCSCTTY, 0);
+  } else {
+    setpgid(0, 0);
+  }
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  for (int sig : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) signal(sig, SIG_DFL);
+  if (chdir(where.c_str()) != 0) _exit(126);
+  dup2(in, 0);
+  dup2(out, 1);
+  dup2(err, 2);
+  for (int fd = 3; fd < 1024; ++fd) close(fd);
+  execve(argv[0], argv, envp.data());
+  _exit(127);
+}
+
+struct Observed {
+  Child Program;
+  bool TimedOut = false;
+  Clock::time_point EndSent;  // end of input, Ctrl-C or SIGTERM
+  bool EndWasSent = false;
+  int ExpectedSignal = 0;  // the signal the ending itself may end the program with
+  std::string Output;
+  std::string TermiosDiff;
+  std::size_t Unwritten = 0;
+};
+
+void Append(std::string& out, const char* data, std::size_t n) {
+  constexpr std::size_t Cap = 1 << 22;
+  out.append(data, n);
+  if (out.size() > Cap) out.erase(0, out.size() - Cap / 2);
+}
+
+Observed RunOnPipe(const Stream& s, const Setup& setup, const fs::path& dir,
+                   const fs::path& errFile) {
+  Observed o;
+  int in[2];
+  if (pipe2(in, O_CLOEXEC) != 0) return o;
+  const fs::path outFile = dir.parent_path() / "out";
+  const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const auto start = Clock::now();
+  o.Program.Pid =
+      Spawn(setup.BinDir + "/" + s.Program, dir, Environment(s, setup, dir), in[0], out, err, -1);
+  close(in[0]);
+  close(out);
+  close(err);
+  fcntl(in[1], F_SETFL, O_NONBLOCK);
+  const std::string bytes = s.Bytes();
+  std::size_t sent = 0;
+  int writer = in[1];
+  while (!o.Program.Poll()) {
+    if (Since(start) > setup.TimeLimit) {
+      o.TimedOut = true;
+      break;
+    }
+    if (writer >= 0 && sent < bytes.size()) {
+      pollfd p{writer, POLLOUT, 0};
+      poll(&p, 1, 20);
+      const ssize_t n = write(writer, bytes.data() + sent, bytes.size() - sent);
+      if (n > 0)
+        sent += static_cast<std::size_t>(n);
+      else if (n < 0 && errno != EAGAIN && errno != EINTR)
+        sent = bytes.size();
+    } else {
+      // The end of input: the program may still be working through what it has read, so
+      // only the time limit bounds what follows.
+      if (writer >= 0) {
+        close(writer);
+        writer = -1;
+      }
+      usleep(2000);
+    }
+  }
+  if (writer >= 0) close(writer);
+  o.Unwritten = bytes.size() - sent;
+  o.Program.Kill();
+  o.Output = ReadFile(outFile);
+  return o;
+}
+
+std::string TermiosDiff(const termios& a, const termios& b) {
+  std::string d;
+  auto flag = [&](const char* name, tcflag_t x, tcflag_t y) {
+    if (x != y) d += std::string(name) + " " + std::to_string(x) + "->" + std::to_string(y) + " ";
+  };
+  flag("iflag", a.c_iflag, b.c_iflag);
+  flag("oflag", a.c_oflag, b.c_oflag);
+  flag("cflag", a.c_cflag, b.c_cflag);
+  flag("lflag", a.c_lflag, b.c_lflag);
+  for (int i = 0; i < NCCS; ++i)
+    if (a.c_cc[i] != b.c_cc[i]) d += "cc[" + std::to_string(i) + "] ";
+  return d;
+}
+
+// Reads what the program wrote to the terminal, waiting at most ms.
+bool Drain(int master, std::string& out, int ms) {
+  pollfd p{master, POLLIN, 0};
+  if (poll(&p, 1, ms) <= 0) return false;
+  char buf[65536];
+  bool any = false;
+  for (;;) {
+    const ssize_t n = read(master, buf, sizeof buf);
+    if (n <= 0) break;
+    Append(out, buf, static_cast<std::size_t>(n));
+    any = true;
+  }
+  return any;
+}
+
+Observed RunOnPty(const Stream& s, const Setup& setup, const fs::path& dir,
+                  const fs::path& errFile) {
+  Observed o;
+  int master = -1, slave = -1;
+  winsize ws{};
+  ws.ws_col = static_cast<unsigned short>(s.Columns);
+  ws.ws_row = static_cast<unsigned short>(s.Rows);
+  ws.ws_xpixel = static_cast<unsigned short>(8 * s.Columns);
+  ws.ws_ypixel = static_cast<unsigned short>(16 * s.Rows);
+  if (openpty(&master, &slave, nullptr, nullptr, &ws) != 0) return o;
+  fcntl(master, F_SETFD, FD_CLOEXEC);
+  fcntl(slave, F_SETFD, FD_CLOEXEC);
+  termios before{};
+  tcgetattr(slave, &before);
+  const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const auto start = Clock::now();
+  o.Program.Pid = Spawn(setup.BinDir + "/" + s.Program, dir, Environment(s, setup, dir), slave,
+                        slave, err, slave);
+  close(err);
+  fcntl(master, F_SETFL, O_NONBLOCK);
+  auto overTime = [&] { return Since(start) > setup.TimeLimit; };
+
+  // Keys typed before the program took the terminal would meet the line discipline's editing:
+  // wait until it has turned canonical mode off (or has ended, or never will).
+  for (termios now{}; !o.Program.Poll() && Since(start) < 3;) {
+    Drain(master, o.Output, 5);
+    if (tcgetattr(slave, &now) == 0 && !(now.c_lflag & ICANON)) break;
+  }
+
+  const std::string bytes = s.Bytes();
+  std::size_t sent = 0;
+  auto lastOutput = Clock::now();
+  // The terminal's answer to the graphics query, sent once the query has come.
+  std::size_t queryScan = 0;
+  bool answered = s.Graphics != "auto" || s.ProbeReply.empty();
+  auto answer = [&] {
+    if (answered) return;
+    const auto at = o.Output.find("\x1b[c", queryScan > 3 ? queryScan - 3 : 0);
+    queryScan = o.Output.size();
+    if (at == std::string::npos) return;
+    answered = true;
+    [[maybe_unused]] const ssize_t n = write(master, s.ProbeReply.data(), s.ProbeReply.size());
+  };
+  while (!o.Program.Poll() && !overTime()) {
+    answer();
+    pollfd p{master, static_cast<short>(POLLIN | (sent < bytes.size() ? POLLOUT : 0)), 0};
+    poll(&p, 1, 20);
+    if (p.revents & POLLIN) {
+      if (Drain(master, o.Output, 0)) lastOutput = Clock::now();
+    }
+    if (sent < bytes.size() && (p.revents & POLLOUT)) {
+      const ssize_t n =
+          write(master, bytes.data() + sent, std::min<std::size_t>(bytes.size() - sent, 1024));
+      if (n > 0) sent += static_cast<std::size_t>(n);
+    }
+    if (sent == bytes.size()) {
+      // All typed: wait until the program has read it and gone quiet, then end. A program
+      // that has keys left but says nothing for a while is working (a long series): the
+      // ending must reach it there too.
+      int unread = 0;
+      ioctl(slave, FIONREAD, &unread);
+      if ((unread == 0 && Since(lastOutput) > 0.15) || Since(lastOutput) > 2) break;
+    }
+  }
+  int unread = 0;
+  ioctl(slave, FIONREAD, &unread);
+  o.Unwritten = bytes.size() - sent + static_cast<std::size_t>(std::max(unread, 0));
+  if (!o.Program.Done && !overTime()) {
+    o.EndSent = Clock::now();
+    o.EndWasSent = true;
+    switch (s.End) {
+      case Ending::Close:
+        o.ExpectedSignal = SIGHUP;
+        close(master);
+        master = -1;
+        break;
+      case Ending::CtrlC: {
+        o.ExpectedSignal = SIGINT;
+        // The line discipline sees a typed Ctrl-C only when its buffer has room: behind keys
+        // that a busy program has not read, the signal is sent as the terminal would.
+        if (unread > 0) {
+          kill(-o.Program.Pid, SIGINT);
+        } else {
+          [[maybe_unused]] const ssize_t n = write(master, "\x03", 1);
+        }
+        break;
+      }
+      case Ending::Term:
+        o.ExpectedSignal = SIGTERM;
+        kill(o.Program.Pid, SIGTERM);
+        break;
+    }
+    while (!o.Program.Poll() && !overTime()) {
+      if (master >= 0)
+        Drain(master, o.Output, 10);
+      else
+        usleep(2000);
+    }
+  }
+  if (!o.Program.Done) o.TimedOut = true;
+  o.Program.Kill();
+  if (master >= 0) {
+    Drain(master, o.Output, 0);
+    termios after{};
+    // A hung-up terminal has no modes left to compare.
+    if (tcgetattr(slave, &after) == 0) o.TermiosDiff = TermiosDiff(before, after);
+    close(master);
+  }
+  close(slave);
+  return o;
+}
+
+std::string FirstLineWith(const std::string& text, const std::vector<std::string>& marks) {
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    for (const std::string& m : marks)
+      if (line.find(m) != std::string::npos) return line;
+  return {};
+}
+
+// The first frames of a sanitizer report that are in the project's own code.
+std::string ProjectFrames(const std::string& errors) {
+  std::istringstream in(errors);
+  std::string frames;
+  int n = 0;
+  for (std::string line; std::getline(in, line) && n < 3;) {
+    const auto at = line.find(" in ");
+    if (line.find("    #") != 0 || at == std::string::npos) continue;
+    if (line.find("/usr/") != std::string::npos && line.find("/work") == std::string::npos)
+      continue;
+    frames += " | " + line.substr(at + 4);
+    ++n;
+  }
+  return frames;
+}
+
+// Replays the record of a sound run in a fresh directory: the replay must confirm it.
+void Replay(const Stream& stream, const Setup& setup, const fs::path& scratch, Outcome& r) {
+  const fs::path dir = scratch / "replay";
+  Scratch::Fill(dir, setup, stream);
+  Stream plain = stream;
+  plain.Record = false;
+  std::vector<std::string> env = Environment(plain, setup, dir);
+  env.push_back("PROBLAB_REPLAY=" + RecordDir(scratch / "work").string());
+  const fs::path outFile = scratch / "replay.out", errFile = scratch / "replay.err";
+  const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  Child replay;
+  replay.Pid = Spawn(setup.BinDir + "/" + stream.Program, dir, env, in, out, err, -1);
+  close(in);
+  close(out);
+  close(err);
+  const auto start = Clock::now();
+  while (!replay.Poll() && Since(start) < setup.TimeLimit) usleep(2000);
+  const bool timedOut = !replay.Done;
+  replay.Kill();
+  const std::string said = ReadFile(outFile) + ReadFile(errFile);
+  if (timedOut) {
+    r.Kind = Fault::Hang;
+    r.Detail = "the replay of its record did not end";
+  } else if (!WIFEXITED(replay.Status) || WEXITSTATUS(replay.Status) != 0) {
+    r.Kind = Fault::Replay;
+    std::string first = said.substr(0, said.find('\n'));
+    r.Detail = "the replay of its record: " + first;
+    r.Errors += "--- replay:\n" + said;
+  }
+}
+
+}  // namespace
+
+const char* Name(Fault f) {
+  switch (f) {
+    case Fault::None:
+      return "none";
+    case Fault::Sanitizer:
+      return "sanitizer";
+    case Fault::RuntimeError:
+      return "runtime-error";
+    case Fault::Hang:
+      return "hang";
+    case Fault::Signal:
+      return "signal";
+    case Fault::SlowEnd:
+      return "slow-end";
+    case Fault::Terminal:
+      return "terminal";
+    case Fault::ExitCode:
+      return "exit-code";
+    case Fault::Replay:
+      return "replay";
+  }
+  return "?";
+}
+
+Outcome Run(const Stream& stream, const Setup& setup) {
+  Scratch scratch(setup, stream);
+  const fs::path errFile = scratch.Path / "err";
+  const auto start = Clock::now();
+  Observed o = stream.Via == Channel::Pipe ? RunOnPipe(stream, setup, scratch.Work, errFile)
+                                           : RunOnPty(stream, setup, scratch.Work, errFile);
+  Outcome r;
+  r.Seconds = Since(start);
+  r.Errors = ReadFile(errFile);
+  r.Output = o.Output.size() > 2000 ? o.Output.substr(o.Output.size() - 2000) : o.Output;
+  const int status = o.Program.Status;
+  const bool signalled = WIFSIGNALED(status);
+  const int sig = signalled ? WTERMSIG(status) : 0;
+  const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+
+  const std::string report =
+      FirstLineWith(r.Errors, {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
+                               "runtime error:", "ERROR: UndefinedBehaviorSanitizer"});
+  const auto runtimeError = o.Output.find("Runtime error");
+  if (!report.empty()) {
+    r.Kind = Fault::Sanitizer;
+    r.Detail = report + ProjectFrames(r.Errors);
+  } else if (runtimeError != std::string::npos) {
+    r.Kind = Fault::RuntimeError;
+    const auto lineEnd = o.Output.find_first_of("\r\n\x1b", runtimeError);
+    r.Detail =
+        o.Output.substr(runtimeError, lineEnd == std::string::npos ? 40 : lineEnd - runtimeError);
+  } else if (o.TimedOut) {
+    r.Kind = Fault::Hang;
+    r.Detail = "no end within " + std::to_string(static_cast<int>(setup.TimeLimit)) + " s, " +
+               std::to_string(o.Unwritten) + " bytes not read";
+  } else if (signalled && sig != o.ExpectedSignal) {
+    r.Kind = Fault::Signal;
+    r.Detail = std::string("killed by ") + strsignal(sig);
+  } else if (o.EndWasSent && std::chrono::duration<double>(o.Program.EndedAt - o.EndSent).count() >
+                                 setup.EndLimit) {
+    r.Kind = Fault::SlowEnd;
+    r.Detail =
+        "ended " +
+        std::to_string(std::chrono::duration<double>(o.Program.EndedAt - o.EndSent).count()) +
+        " s after " + (stream.Via == Channel::Pipe ? "the end of input" : Name(stream.End));
+  } else if (!o.TermiosDiff.empty()) {
+    r.Kind = Fault::Terminal;
+    r.Detail = "terminal modes not given back: " + o.TermiosDiff;
+  } else if (!signalled && code != 0 && code != 1) {
+    r.Kind = Fault::ExitCode;
+    r.Detail = "exit code " + std::to_string(code) + ": " + FirstLineWith(r.Errors, {""});
+  }
+  if (r.Kind == Fault::None && stream.Record) Replay(stream, setup, scratch.Path, r);
+  return r;
+}
+
+}  // namespace Fuzz
