@@ -7,6 +7,7 @@
 
 #include "fuzz/cases.h"
 #include "fuzz/run_stream.h"
+#include "testsupport/program_run.h"
 
 namespace Fuzz {
 namespace {
@@ -22,12 +23,10 @@ class Verdict : public testing::TestWithParam<VerdictCase> {};
 
 TEST_P(Verdict, OfTheProbe) {
   const VerdictCase& c = GetParam();
-  const std::filesystem::path fixture =
-      std::filesystem::temp_directory_path() / "problab-fuzz-empty";
-  std::filesystem::create_directories(fixture);
+  const ProgramRun::ScratchDir fixture;  // the probe needs no files: an empty one, removed after
   Fuzz::Setup setup;
   setup.BinDir = PROBLAB_TEST_DIR;
-  setup.Fixture = fixture.string();
+  setup.Fixture = fixture.Path.string();
   setup.TimeLimit = 4;
   Stream s;
   s.Program = "fuzz_verdict_probe";
