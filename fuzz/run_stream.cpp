@@ -17,6 +17,8 @@
 #include <sstream>
 #include <vector>
 
+#include "testsupport/program_run.h"
+
 namespace Fuzz {
 
 namespace fs = std::filesystem;
@@ -29,19 +31,11 @@ double Since(Clock::time_point t) {
   return std::chrono::duration<double>(Clock::now() - t).count();
 }
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using ProgramRun::ReadAll;
 
 // A scratch directory with the fixture's files, removed with everything in it.
 struct Scratch {
-  explicit Scratch(const Setup& setup, const Stream& stream) {
-    std::string pattern = (fs::temp_directory_path() / "problab-fuzz-XXXXXX").string();
-    Path = mkdtemp(pattern.data());
-    Work = Path / "work";
+  explicit Scratch(const Setup& setup, const Stream& stream) : Path(Dir.Path), Work(Path / "work") {
     Fill(Work, setup, stream);
   }
   // The directory a run starts in.
@@ -55,12 +49,13 @@ struct Scratch {
     fs::create_symlink("/dev/full", dir / "full", ec);
     if (stream.Pictures) fs::create_directory(dir / "pictures");
   }
+  // A program may have left the directory without write permission; the removal needs it.
   ~Scratch() {
     std::error_code ec;
     fs::permissions(Path, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(Path, ec);
   }
-  fs::path Path, Work;
+  ProgramRun::ScratchDir Dir;  // removed after the destructor's body
+  const fs::path Path, Work;
 };
 
 // The environment of every run: the same clock, a UTF-8 locale, no screen log; the sanitizers'
@@ -199,7 +194,7 @@ Observed RunOnPipe(const Stream& s, const Setup& setup, const fs::path& dir,
   if (writer >= 0) close(writer);
   o.Unwritten = bytes.size() - sent;
   o.Program.Kill();
-  o.Output = ReadFile(outFile);
+  o.Output = ReadAll(outFile);
   return o;
 }
 
@@ -389,7 +384,7 @@ void Replay(const Stream& stream, const Setup& setup, const fs::path& scratch, O
   while (!replay.Poll() && Since(start) < setup.TimeLimit) usleep(2000);
   const bool timedOut = !replay.Done;
   replay.Kill();
-  const std::string said = ReadFile(outFile) + ReadFile(errFile);
+  const std::string said = ReadAll(outFile) + ReadAll(errFile);
   if (timedOut) {
     r.Kind = Fault::Hang;
     r.Detail = "the replay of its record did not end";
@@ -435,7 +430,7 @@ Outcome Run(const Stream& stream, const Setup& setup) {
                                            : RunOnPty(stream, setup, scratch.Work, errFile);
   Outcome r;
   r.Seconds = Since(start);
-  r.Errors = ReadFile(errFile);
+  r.Errors = ReadAll(errFile);
   r.Output = o.Output.size() > 2000 ? o.Output.substr(o.Output.size() - 2000) : o.Output;
   const int status = o.Program.Status;
   const bool signalled = WIFSIGNALED(status);
