@@ -99,7 +99,7 @@ class PictureFiles : public InScratchDir {};
 
 // The run time's error stop, as on DOS: the report and its number as the exit code.
 TEST_F(PictureFiles, UnreadableFileIsTheRuntimeErrorStop) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  GTEST_FLAG_SET(death_test_style, "fast");
   Dir.Write("bad-table", CrLf({" Chebyshev 2  1.0E-01", "   Fourier x  2.0E-01"}));
   Dir.Write("bad-deviation", CrLf({" Chebyshev 2  0.1.2"}));
   Dir.Write("bad-points", CrLf({"  1.0000 2.0000000000E+00", "  2.0000-3.0000000000E+00"}));
@@ -286,7 +286,7 @@ TEST_F(ApproximationPlot, OnePassDrawsTheMeasurementsAsTheSecondCurve) {
 // A variant file whose y values do not spread, or with one pair, gives a world all the same
 // (the kit refuses to fit one to them); the constant data are drawn.
 TEST_F(ApproximationPlot, DataWithoutSpreadStillDraws) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  GTEST_FLAG_SET(death_test_style, "fast");
   struct Case {
     std::string Data;
     bool Drawn;
