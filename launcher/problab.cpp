@@ -59,6 +59,8 @@ void Help() {
                    "      повтор сеанса: снова выполнить сеанс, записанный в КАТАЛОГ, во\n"
                    "      временном каталоге с записанными файлами и сверить его с записью\n"
                    "      (PROBLAB_REPLAY=КАТАЛОГ, стандартный ввод из /dev/null)\n"
+                   "  problab serve [ПАРАМЕТРЫ]\n"
+                   "      работы во вкладке браузера (справка: problab serve --help)\n"
                    "  problab --help\n"
                    "      эта справка\n"
                    "  problab --version\n"
@@ -124,6 +126,18 @@ std::optional<std::string> ReadFile(const std::string& path) {
   Start(argv0, *program, nullptr, 0);
 }
 
+// The server is a program of the program folder, so that the launcher, which every work starts
+// through, links nothing of it.
+[[noreturn]] void Serve(const char* argv0, char** argv) {
+  const std::string path = Launcher::ProgramPath(argv0, "problab-serve");
+  argv[1] = const_cast<char*>("problab-serve");
+  execv(path.c_str(), argv + 1);
+  const std::string reason = std::strerror(errno);
+  Suite::WriteText(stderr, "problab: не удается запустить "_cp866);
+  std::fprintf(stderr, "%s: %s\n", path.c_str(), reason.c_str());
+  std::exit(CannotStart);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -142,5 +156,6 @@ int main(int argc, char** argv) {
   }
   if (first == "--record") Record(argv[0], argc, argv);
   if (first == "replay") Replay(argv[0], argc, argv);
+  if (first == "serve") Serve(argv[0], argv);
   Start(argv[0], first, argv + 2, argc - 2);
 }

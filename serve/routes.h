@@ -1,0 +1,51 @@
+// The server's plain HTTP requests: the page, the list of works, a browser's sessions, and the
+// downloads of a session's report and result files (only its own browser's, only files inside
+// its folders). The WebSocket's address is read here too.
+#pragma once
+
+#include <boost/beast/http.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "serve/page.h"
+#include "serve/registry.h"
+
+namespace Serve {
+
+namespace http = boost::beast::http;
+using Request = http::request<http::empty_body>;
+using StringResponse = http::response<http::string_body>;
+using FileResponse = http::response<http::file_body>;
+using Response = std::variant<StringResponse, FileResponse>;
+
+struct Context {
+  const Page& ThePage;
+  const Registry& Sessions;
+  bool Tls;
+};
+
+Response Route(const Request& request, const Context& context);
+
+// A page in Russian with a status, for refusals (busy, bad request).
+StringResponse MessagePage(http::status status, std::string_view russianUtf8, unsigned version,
+                           bool keepAlive);
+
+// The browser's cookie, or "" when it has none (or a malformed one).
+std::string BrowserOf(const Request& request);
+// A browser's WebSocket comes from a page of this server: its Origin names the Host it asked.
+// A client without Origin is not a browser page, and no page of another site can leave it out.
+bool OriginAllowed(const Request& request);
+
+// /ws?work=NAME (a new session of a work of the suite's table) or /ws?resume=ID.
+struct SocketTarget {
+  std::string_view Work;  // the table's own name, when a work is asked for
+  std::string Resume;
+};
+std::optional<SocketTarget> ParseSocketTarget(std::string_view target);
+
+// %XX decoded; nothing when a %XX is malformed or decodes to NUL.
+std::optional<std::string> PercentDecoded(std::string_view text);
+
+}  // namespace Serve
