@@ -151,7 +151,8 @@ Response Route(const Request& req, const Context& c) {
   res.set(http::field::cache_control, "no-cache");
   if (name == "index.html") {
     res.set("Content-Security-Policy",
-            "default-src 'self'; img-src 'self' data: blob:; style-src 'self' 'unsafe-inline'; "
+            "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; img-src 'self' data: blob:; "
+            "style-src 'self' 'unsafe-inline'; "
             "frame-ancestors 'none'");
     if (BrowserOf(req).empty())
       res.set(http::field::set_cookie, std::string(Cookie) + "=" + RandomId() +

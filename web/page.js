@@ -18,6 +18,15 @@ const EarlyEnds = {
   'early: crashed': 'аварийное завершение',
 };
 
+// The 16 colours of the DOS text screen; xterm.js's own black is grey.
+const Colours = {
+  background: '#000000', foreground: '#aaaaaa', cursor: '#aaaaaa',
+  black: '#000000', red: '#aa0000', green: '#00aa00', yellow: '#aa5500',
+  blue: '#0000aa', magenta: '#aa00aa', cyan: '#00aaaa', white: '#aaaaaa',
+  brightBlack: '#555555', brightRed: '#ff5555', brightGreen: '#55ff55', brightYellow: '#ffff55',
+  brightBlue: '#5555ff', brightMagenta: '#ff55ff', brightCyan: '#55ffff', brightWhite: '#ffffff',
+};
+
 const $ = (id) => document.getElementById(id);
 
 function element(tag, text, attributes = {}) {
@@ -44,6 +53,12 @@ function endedLine(ended) {
   return 'Работа завершилась, код выхода ' + ended.code + '.';
 }
 
+function item(...children) {
+  const li = element('li');
+  li.append(...children);
+  return li;
+}
+
 async function showChoice() {
   const [works, sessions] = await Promise.all([
     fetch('/api/works').then((r) => r.json()),
@@ -55,14 +70,14 @@ async function showChoice() {
     const b = element('button', '', { class: 'link', 'data-work': w.name });
     b.append(element('span', w.name, { class: 'name' }), w.summary);
     b.addEventListener('click', () => openWork('work=' + w.name));
-    list.append(element('li')).append(b);
+    list.append(item(b));
   }
   const running = $('running-list');
   running.replaceChildren();
   for (const s of sessions.running) {
     const b = element('button', 'Вернуться к работе ' + s.work, { class: 'link', 'data-resume': s.id });
     b.addEventListener('click', () => openWork('resume=' + s.id));
-    running.append(element('li')).append(b);
+    running.append(item(b));
   }
   $('running').hidden = sessions.running.length === 0;
   const finished = $('finished-list');
@@ -109,7 +124,7 @@ function openWork(query) {
   holder.replaceChildren();
   const term = new Terminal({
     cols: MinColumns, rows: MinRows, fontFamily: 'monospace', fontSize: LargestFont,
-    theme: { background: '#000000', foreground: '#c0c0c0', cursor: '#c0c0c0' },
+    theme: Colours,
     scrollback: 0, allowProposedApi: true,
   });
   const fitter = new FitAddon.FitAddon();
