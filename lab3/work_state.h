@@ -11,10 +11,6 @@
 namespace Work {
 
 struct State {
-  State() = default;
-  State(const State&) = delete;
-  State& operator=(const State&) = delete;
-
   int16_t Variant = 0;
   Simulation::Law Law;             // what the variant fixes
   int16_t SampleSize = 0;          // n

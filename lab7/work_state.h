@@ -9,10 +9,6 @@
 namespace Work {
 
 struct State {
-  State() = default;
-  State(const State&) = delete;
-  State& operator=(const State&) = delete;
-
   int16_t Variant = 0;
   Real Sig = 0;
   int16_t P = 10;  // true order of the simulated polynomial
