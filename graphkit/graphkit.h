@@ -68,7 +68,7 @@ void ResetAxis();
 struct WorldCorners {
   Real X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
 };
-// The frame of a whole-screen plot of points: window 1 = the whole screen and world 1 =
+// The frame of a whole-screen plot (works 3, 6 and 7): window 1 = the whole screen and world 1 =
 // axesWorld, the border and the axes (7 ticks each way, both zero lines dotted, no arrows);
 // then world 2 = plotWorld and window 2 = columns 4..77 by rows plotTopRow..175 are defined
 // and selected, ready for the points.
