@@ -10,7 +10,8 @@
 #include "console/console.h"
 #include "graphkit/kit_state.h"
 #include "graphkit/picture_files.h"
-#include "graphkit/presenter.h"
+#include "graphsession/graphsession.h"
+#include "graphsession/presenter.h"
 #include "record/record.h"
 #include "runtime/run_error.h"
 
