@@ -1,6 +1,7 @@
-// Graphics mode on the console: the kit's screen shown by the presenter chosen once
-// (PROBLAB_GRAPHICS), saved (PROBLAB_PICTURES) before every wait for a
-// key, and the kit's error stop on the text screen. The drawing itself is graphkit/graphkit.h.
+// Graphics mode on the console: before every wait for a key the kit's screen is saved
+// (PROBLAB_PICTURES), handed to the observer (graphsession/observer.h) and shown by the presenter
+// chosen once (PROBLAB_GRAPHICS); and the kit's error stop on the text screen. The drawing itself
+// is graphkit/graphkit.h.
 #pragma once
 
 #include "graphkit/graphkit.h"
