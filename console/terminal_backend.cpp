@@ -13,7 +13,7 @@
 #include "console/renderer.h"
 #include "console/restore.h"
 
-namespace TerminalBackend {
+namespace Console::TerminalBackend {
 
 namespace {
 
@@ -241,4 +241,4 @@ void FlushPending() {
   Flush();
 }
 
-}  // namespace TerminalBackend
+}  // namespace Console::TerminalBackend
