@@ -8,12 +8,15 @@
 
 #include "console/console.h"
 #include "ioerrors/io_errors.h"
+#include "leastsqr/leastsqr.h"
 #include "practicum/practicum.h"
 #include "runtime/cp866.h"
 #include "runtime/io_result.h"
 #include "runtime/number_format.h"
 
 namespace Practicum {
+
+using namespace LeastSqr;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "leastsqr/leastsqr.h"
 #include "practicum/practicum.h"
 #include "runtime/cp866.h"
 #include "runtime/io_result.h"
@@ -10,6 +11,8 @@
 #include "runtime/number_read.h"
 
 namespace Practicum {
+
+using namespace LeastSqr;
 
 namespace {
 
