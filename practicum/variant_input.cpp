@@ -82,7 +82,7 @@ void GetTwoVectorsFromFile(State& s) {
     IOCheck(s);
   }
   s.InFile.Close();
-  IoResult();
+  IOResult();
   Console::WriteLn("Считывание закончено"_cp866);
 }
 
@@ -94,7 +94,7 @@ void NumVariant(State& s) {
       Console::Write("Введите номер Вашего варианта: "_cp866);
       variant = Console::ReadLn();
       const bool opened = s.InFile.Reset(variant);
-      IoResult();  // the message of the failed open itself is not shown
+      IOResult();  // the message of the failed open itself is not shown
       // A file without a single point would leave no number of parameters to answer: it is
       // refused like a variant whose file is missing.
       if (opened && !s.InFile.SeekEof()) break;
