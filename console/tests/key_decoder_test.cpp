@@ -8,6 +8,7 @@
 
 #include "console/glyphs.h"
 
+namespace Console {
 namespace {
 
 using KeyDecoder::Decode;
@@ -183,3 +184,4 @@ TEST(KeyDecoder, LongLinesAndRandomBytes) {
 }
 
 }  // namespace
+}  // namespace Console

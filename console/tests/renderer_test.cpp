@@ -9,9 +9,8 @@
 #include "console/tests/vt_screen.h"
 #include "runtime/cp866.h"
 
+namespace Console {
 namespace {
-
-using Console::Cell;
 
 // The frame a terminal of the given size shows of the model (its top rows and left columns).
 Renderer::Frame FrameOf(const ScreenModel::Screen& s, int rows, int cols) {
@@ -279,3 +278,4 @@ TEST(Renderer, MovesToTheNextRowByALineFeed) {
 }
 
 }  // namespace
+}  // namespace Console
