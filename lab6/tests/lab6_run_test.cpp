@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "testsupport/run_lab.h"
+#include "testsupport/program_run.h"
+#include "testsupport/screen_log.h"
 
 namespace {
 
-using RunLab::Result;
+using ProgramRun::Result;
 
 Result RunLab6(const std::string& keys) {
-  return RunLab::Run(std::string(PROBLAB_BIN_DIR) + "/lab6", {}, keys);
+  return ProgramRun::RunSavingPictures(ProgramRun::Binary("lab6"), {}, keys);
 }
 
 const std::string Refusal = " Вы ошиблись: от 50 до 200 ( в следующий раз будьте внимательнее )";
@@ -69,7 +70,7 @@ TEST(Lab6Run, ThreeTasksFromTheTitleToTheClosingScreen) {
   ASSERT_GT(screens.size(), 5u);
   bool refusedShown = false;
   for (const auto& s : screens)
-    refusedShown |= s.Y == 16 && RunLab::Cells(s, 24, 10, 75) == Refusal;
+    refusedShown |= s.Y == 16 && ProgramRun::Cells(s, 24, 10, 75) == Refusal;
   EXPECT_TRUE(refusedShown);
 
   // Y and Z: A = 0 leaves them independent, A = 10 ties them closely, A = -5 inversely.
@@ -191,12 +192,12 @@ TEST(Lab6Run, ARefusedSizeLeavesNothingBehind) {
     const auto screens = ProgramRun::Screens(r.ScreenLog);
     // The prompt again: the answer's rows blank, the refusal below.
     const auto again = std::find_if(screens.begin(), screens.end(), [](const auto& s) {
-      return s.X == 45 && s.Y == 16 && RunLab::Cells(s, 24, 10, 75) == Refusal;
+      return s.X == 45 && s.Y == 16 && ProgramRun::Cells(s, 24, 10, 75) == Refusal;
     });
     ASSERT_NE(again, screens.end()) << refused;
-    EXPECT_EQ(RunLab::Row(*again, 16), prompt + std::string(36, ' ')) << refused;
+    EXPECT_EQ(ProgramRun::Row(*again, 16), prompt + std::string(36, ' ')) << refused;
     for (int row = 17; row <= 23; ++row)
-      EXPECT_EQ(RunLab::Row(*again, row), std::string(80, ' ')) << refused << " row " << row;
+      EXPECT_EQ(ProgramRun::Row(*again, row), std::string(80, ' ')) << refused << " row " << row;
     // The last text screen: the figures of task 1, waiting for Enter.
     std::string rows;
     for (const auto& row : screens.back().Rows) rows += row + "\n";

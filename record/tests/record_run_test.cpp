@@ -10,9 +10,9 @@
 #include <regex>
 #include <string>
 
-#include "console/tests/tmux_terminal.h"
 #include "graphkit/png_image.h"
 #include "testsupport/program_run.h"
+#include "testsupport/tmux_terminal.h"
 
 namespace {
 
@@ -187,7 +187,7 @@ TEST_F(Lab3Record, AFailureToWriteIsToldOnceAndTheWorkGoesOn) {
 
 TEST(RecordInTerminal, Lab3WithItsPictureEndedByCtrlCIsConfirmed) {
   using namespace TmuxTerminal;
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  SKIP_WITHOUT_TMUX();
   Terminal t(24, "record");
   const fs::path dir = t.Dir / "rec";
   auto shows = [&](const std::string& text) {
