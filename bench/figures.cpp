@@ -51,8 +51,6 @@ const std::string Lab5Run = "x" + Up + "\r" + "2" + "2\r" + "z\r\r" + "5634" + "
 
 // Work 3: variant 1, 21 values, the uniform hypothesis alone, then the end of the input.
 const std::string Lab3Pass = "\n1\n21\n\n\n\n\n\n\n2\n\n0\n";
-// The three tasks of work 6, from the title to the closing screen.
-const std::string Lab6Run = "\r49\r201\r50\r\r\r0\rx\r60\r0\r\ry10\r\rnz55\r-5\r\rNnq\r\r\r";
 
 struct Row {
   std::string Figure, Measured;
@@ -138,6 +136,7 @@ void PeakMemory(const ScratchDir& dir) {
   dir.Write("7", Variant7);
   const Script reference = Scripted(PROBLAB_REFERENCE_PROMPT, "", 1, dir);
   const std::string lab1Keys = ProgramRun::ReadAll(Source + "/lab1/tests/data/full_run.keys");
+  const std::string lab6Keys = ProgramRun::ReadAll(Source + "/lab6/tests/data/full_run.keys");
   const std::string lab7Keys = ProgramRun::ReadAll(Source + "/lab7/tests/data/full_run.keys");
   struct Named {
     const char* Name;
@@ -147,7 +146,7 @@ void PeakMemory(const ScratchDir& dir) {
                            {"lab1", Program("lab1", lab1Keys, 0, dir)},
                            {"lab3", Program("lab3", Lab3Pass, 1, dir)},
                            {"lab5", Program("lab5", Lab5Run, 0, dir)},
-                           {"lab6", Program("lab6", Lab6Run, 0, dir)},
+                           {"lab6", Program("lab6", lab6Keys, 0, dir)},
                            {"lab7", Program("lab7", lab7Keys, 0, dir)},
                            {"C reference", reference}};
   double worst = 0;

@@ -32,31 +32,10 @@ bool ReachedGraphics(const Result& r) {
   return r.ScreenLog.find("@graphics") != std::string::npos;
 }
 
-// Task 1: sizes 49 and 201 refused, 50 taken. Task 2: sizes 0 and "x" asked again, 60 taken;
-// A = 0, then 10; "n" to A, any other key to the size: 55 with A = -5; then no and no.
-// Task 3: any key, the picture, Enter; the closing screen.
-const std::string FullRun =
-    "\r"
-    "49\r201\r50\r"
-    "\r"
-    "\r"
-    "0\rx\r60\r"
-    "0\r"
-    "\r"
-    "y"
-    "10\r"
-    "\r"
-    "n"
-    "z"
-    "55\r"
-    "-5\r"
-    "\r"
-    "N"
-    "n"
-    "q"
-    "\r"
-    "\r"
-    "\r";
+// The keys of full_run.keys. Task 1: sizes 49 and 201 refused, 50 taken. Task 2: sizes 0 and "x"
+// asked again, 60 taken; A = 0, then 10; "n" to A, any other key to the size: 55 with A = -5; then
+// no and no. Task 3: any key, the picture, Enter; the closing screen.
+const std::string FullRun = ProgramRun::Expected("lab6", "full_run.keys");
 
 TEST(Lab6Run, ThreeTasksFromTheTitleToTheClosingScreen) {
   const Result r = RunLab6(FullRun);

@@ -58,7 +58,6 @@ record lab1-stages lab1 "@$source/lab1/tests/data/full_run.keys" && refer lab1-s
 record lab3-two-passes lab3 "@$source/lab3/tests/data/full_run.keys" && refer lab3-two-passes lab3
 record lab5-both-tasks lab5 "x${up}"$'\r'"22"$'\r'"z"$'\r\r'"5634"$'1\r'"7"$'100\r120\r2\rn80\r0.3\rnna'"${down}"$'\r'
 record lab5-omega-square lab5 $'\r70\r401\r1\r2\r400\r0\ry2\r\r1e1\rN3\r0.3\rnY50\r0.4\rnn\r'
-record lab6-three-tasks lab6 $'\r49\r201\r50\r\r\r0\rx\r60\r0\r\ry10\r\rnz55\r-5\r\rNnq\r\r\r' &&
-  refer lab6-three-tasks lab6
+record lab6-three-tasks lab6 "@$source/lab6/tests/data/full_run.keys" && refer lab6-three-tasks lab6
 record lab7-orders lab7 "@$source/lab7/tests/data/full_run.keys" && refer lab7-orders lab7
 rm -rf "$files"
