@@ -24,6 +24,7 @@ function(problab_library name)
   add_library(${name} STATIC ${L_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${L_LIBS})
+  target_compile_options(${name} PRIVATE ${PROBLAB_PRODUCT_WARNINGS})
 endfunction()
 
 # A program starts in about the time the loader needs for the shared libraries it maps and
@@ -61,6 +62,7 @@ namespace {
   add_executable(${name} ${P_SOURCES} ${begin})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${P_LIBS} suite record)
+  target_compile_options(${name} PRIVATE ${PROBLAB_PRODUCT_WARNINGS})
   problab_lean_link(${name})
   set_property(GLOBAL APPEND PROPERTY PROBLAB_PROGRAMS ${name})
 endfunction()

@@ -5,7 +5,7 @@
 
 #include "console/console.h"
 #include "fitgraph/pictures.h"
-#include "graphkit/graphkit.h"
+#include "graphsession/graphsession.h"
 #include "ioerrors/io_errors.h"
 #include "practicum/practicum.h"
 #include "runtime/cp866.h"
@@ -146,10 +146,12 @@ void ShowUntilKey(State& s, void (*draw)(const State& s)) {
 void AfterStage(State& s, int stage) {
   if (stage == 1) {
     if (!CloseStageFile(s)) return;
-    ShowUntilKey(s, [](const State& s) { Pictures::ShowDeviationChart(s.NumVar, s.OutPrefix); });
+    ShowUntilKey(
+        s, [](const State& state) { Pictures::ShowDeviationChart(state.NumVar, state.OutPrefix); });
   } else if (stage == 2) {
-    ShowUntilKey(s, [](const State& s) {
-      Pictures::ShowApproximationPlot(s.DataFileName, s.NumVar, s.StageFits, s.OutPrefix);
+    ShowUntilKey(s, [](const State& state) {
+      Pictures::ShowApproximationPlot(state.DataFileName, state.NumVar, state.StageFits,
+                                      state.OutPrefix);
     });
     ResetPasses(s);
   } else if (stage == 3) {

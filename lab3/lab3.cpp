@@ -148,20 +148,17 @@ bool Pass() {
 
 void ClosingScreen() {
   Console::ClrScr();
-  LabKit::ShadeLines(11);
-  Console::WriteLn();
-  Console::WriteLn("    В Ы П О Л Н Е Н И Е    Р А Б О Т Ы    З А К О Н Ч Е Н О"_cp866);
-  Console::WriteLn();
-  Console::WriteLn("              Ж Е Л А Е М      У С П Е Х А !"_cp866);
-  Console::WriteLn();
-  LabKit::ShadeLines(10);
-  LabKit::WaitForEnter();
+  LabKit::ClosingScreen(11,
+                        {"", "    В Ы П О Л Н Е Н И Е    Р А Б О Т Ы    З А К О Н Ч Е Н О"_cp866,
+                         "", "              Ж Е Л А Е М      У С П Е Х А !"_cp866, ""},
+                        10);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Suite::TakeArguments(argc, argv, "lab3");
+  const Suite::Work& work = Suite::TakeArguments(argc, argv, "lab3");
+  Console::SetLeastSize(work.LeastColumns, work.LeastRows);
   // Seeded twice, as on DOS; the second seeding is the one in force.
   Generator::Randomize();
   Console::ClrScr();

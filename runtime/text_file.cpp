@@ -130,9 +130,9 @@ bool TextFile::Reset(std::string_view cp866Name) {
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int err = errno;
+      const int readError = errno;
       close(fd);
-      SetIoResult(IoCodeFromErrno(err, false));
+      SetIoResult(IoCodeFromErrno(readError, false));
       return false;
     }
     data.append(buf, static_cast<std::size_t>(n));

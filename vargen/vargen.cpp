@@ -77,7 +77,8 @@ char AskAgain() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Suite::TakeArguments(argc, argv, "vargen");
+  const Suite::Work& work = Suite::TakeArguments(argc, argv, "vargen");
+  Console::SetLeastSize(work.LeastColumns, work.LeastRows);
   Generator::CheckClockSetting();
   Console::Start();
   Console::WriteLn();

@@ -17,16 +17,31 @@ using namespace TmuxTerminal;
 
 const std::string Probe = std::string("PROBLAB_SCREEN_LOG=log '") + CONSOLE_PROBE + "' ";
 
-// The terminal shows rows [top, top + rows) of the virtual screen, top 0-based.
-bool Shows(Terminal& t, int rows, int top) {
+// The terminal shows these rows of the virtual screen (0-based), top to bottom.
+bool Shows(Terminal& t, const std::vector<int>& rows) {
   return WaitFor([&] {
     const auto screen = t.LastScreen();
     const auto shown = t.Capture();
-    if (screen.size() != 25 || shown.size() != static_cast<std::size_t>(rows)) return false;
-    for (int y = 0; y < rows; ++y)
-      if (shown[y] != screen[top + y]) return false;
+    if (screen.size() != 25 || shown.size() != rows.size()) return false;
+    for (std::size_t y = 0; y < rows.size(); ++y)
+      if (shown[y] != screen[rows[y]]) return false;
     return true;
   });
+}
+
+// The terminal shows rows [top, top + rows) of the virtual screen, top 0-based.
+bool Shows(Terminal& t, int rows, int top) {
+  std::vector<int> shown(rows);
+  for (int y = 0; y < rows; ++y) shown[y] = top + y;
+  return Shows(t, shown);
+}
+
+// Every row but the blank row 24, which a 24-row terminal leaves out.
+std::vector<int> AllButRow24(int rows) {
+  std::vector<int> shown;
+  for (int y = 0; y < 25; ++y)
+    if (rows == 25 || y != 23) shown.push_back(y);
+  return shown;
 }
 
 TEST(Tmux, TerminalShowsTheVirtualScreen) {
@@ -36,14 +51,16 @@ TEST(Tmux, TerminalShowsTheVirtualScreen) {
     Terminal t(rows, "screen" + std::to_string(rows));
     t.Start(Probe + "screen");
     ASSERT_TRUE(WaitFor([&] { return t.Entries() == 1; }));
-    EXPECT_TRUE(Shows(t, rows, 0));
+    EXPECT_TRUE(Shows(t, AllButRow24(rows)));
     t.Keys("Down Down");
     ASSERT_TRUE(WaitFor([&] { return t.Entries() == 3; }));
-    EXPECT_TRUE(Shows(t, rows, 0));
+    EXPECT_TRUE(Shows(t, AllButRow24(rows)));
     t.Keys("s");  // a window scrolls
     ASSERT_TRUE(WaitFor([&] { return t.Entries() == 4; }));
-    EXPECT_TRUE(Shows(t, rows, 0));
-    t.Keys("b");  // the cursor on row 25: a 24-row terminal shows rows 2..25
+    EXPECT_TRUE(Shows(t, AllButRow24(rows)));
+    // Row 24 written, the cursor on row 25: no blank row is left, and a 24-row terminal shows
+    // rows 2..25, those around the cursor.
+    t.Keys("b");
     ASSERT_TRUE(WaitFor([&] { return t.Entries() == 5; }));
     EXPECT_TRUE(Shows(t, rows, 25 - rows));
     t.Keys("m");  // the cursor back on row 10, still among the rows shown: they stay
