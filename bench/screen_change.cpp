@@ -82,7 +82,7 @@ std::size_t Move(int fromX, int fromY, int toX, int toY) {
 
 }  // namespace
 
-std::size_t LeastBytes(const Screen& before, const Screen& after, const WireState::State& start,
+std::size_t LeastBytes(const Screen& before, const Screen& after, const TerminalModel& start,
                        bool cursorVisible) {
   std::size_t least = 0;
   int attr = start.Attr;

@@ -2,7 +2,7 @@
 
 #include "runtime/cp866.h"
 
-namespace KeyDecoder {
+namespace Console::KeyDecoder {
 
 namespace {
 
@@ -234,4 +234,4 @@ Result Decode(std::string_view bytes, bool atEnd, const Options& options, State&
   return r;
 }
 
-}  // namespace KeyDecoder
+}  // namespace Console::KeyDecoder

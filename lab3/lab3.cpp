@@ -140,7 +140,8 @@ void ClosingScreen() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Suite::TakeArguments(argc, argv, "lab3");
+  const Suite::Work& work = Suite::TakeArguments(argc, argv, "lab3");
+  Console::SetLeastSize(work.LeastColumns, work.LeastRows);
   // Seeded twice, as on DOS; the second seeding is the one in force.
   Generator::Randomize();
   Console::ClrScr();

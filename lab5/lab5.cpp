@@ -8,7 +8,8 @@
 #include "suite/command_line.h"
 
 int main(int argc, char** argv) {
-  Suite::TakeArguments(argc, argv, "lab5");
+  const Suite::Work& work = Suite::TakeArguments(argc, argv, "lab5");
+  Console::SetLeastSize(work.LeastColumns, work.LeastRows);
   Console::Start();
   Console::ClrScr();
   LabKit::TitleScreen(5);

@@ -46,7 +46,8 @@ void ClosingScreen() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Suite::TakeArguments(argc, argv, "lab6");
+  const Suite::Work& work = Suite::TakeArguments(argc, argv, "lab6");
+  Console::SetLeastSize(work.LeastColumns, work.LeastRows);
   Console::Start();
   Console::ClrScr();
   LabKit::TitleScreen(6);

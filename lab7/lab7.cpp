@@ -9,7 +9,8 @@
 #include "suite/command_line.h"
 
 int main(int argc, char** argv) {
-  Suite::TakeArguments(argc, argv, "lab7");
+  const Suite::Work& work = Suite::TakeArguments(argc, argv, "lab7");
+  Console::SetLeastSize(work.LeastColumns, work.LeastRows);
   Console::Start();
   Screens::TitleAndTask();
   Work::State s;

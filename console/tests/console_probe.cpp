@@ -1,9 +1,9 @@
 // A small program on the console, for the end-to-end tests. argv[1] picks what it does:
 //   screen  a full screen of Cyrillic text, frames and attributes; Up/Down move a bar, "s"
-//           scrolls a window, "t" types a line (echo), "b" and "m" put the cursor on the bottom
-//           row and back to the middle, "c" clears the screen and writes one line, "w" writes
-//           lines and then computes for 3 seconds without a console call, "q" ends, "e" is the
-//           run-time error stop
+//           scrolls a window, "t" types a line (echo), "b" writes row 24 and puts the cursor
+//           on the bottom row, "m" puts it back to the middle, "c" clears the screen and writes one
+//           line, "w" writes lines and then computes for 3 seconds without a console call, "q"
+//           ends, "e" is the run-time error stop
 //   lines   line-oriented: 30 lines, then a question read as a typed line
 //   keys    writes the code of every key read, until "q"
 #include <chrono>
@@ -49,7 +49,11 @@ void Screen() {
     const char k = Console::ReadKey();
     if (k == 'q') return;
     if (k == 'e') RunTime::RunError(106);
-    if (k == 'b') Console::GotoXY(1, 25);
+    if (k == 'b') {
+      Console::GotoXY(1, 24);
+      Console::Write("└ итог"_cp866);
+      Console::GotoXY(1, 25);
+    }
     if (k == 'm') Console::GotoXY(50, 10);
     if (k == 'c') {
       Console::ClrScr();

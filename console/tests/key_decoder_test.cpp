@@ -8,6 +8,7 @@
 
 #include "console/glyphs.h"
 
+namespace Console {
 namespace {
 
 using KeyDecoder::Decode;
@@ -186,3 +187,4 @@ TEST(KeyDecoder, LongLinesAndRandomBytes) {
 }
 
 }  // namespace
+}  // namespace Console
