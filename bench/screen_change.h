@@ -22,7 +22,7 @@ struct Screen {
 };
 
 // The screens of a screen log, in order (graphics entries are skipped).
-std::vector<Screen> ParseLog(std::string_view log);
+std::vector<Screen> ParseLog(const std::string& log);
 std::size_t LeastBytes(const Screen& before, const Screen& after, const TerminalModel& start,
                        bool cursorVisible);
 

@@ -26,6 +26,7 @@
 #include "fuzz/rng.h"
 #include "fuzz/run_stream.h"
 #include "fuzz/streams.h"
+#include "testsupport/program_run.h"
 
 namespace fs = std::filesystem;
 using namespace Fuzz;
@@ -169,15 +170,16 @@ std::string MakeFixture(const Setup& setup) {
   std::string pattern = (fs::temp_directory_path() / "problab-fuzz-fixture-XXXXXX").string();
   const std::string dir = mkdtemp(pattern.data());
   for (int v = 1; v <= 10; ++v) {
-    const std::string work = dir + "-v";
-    fs::create_directory(work);
-    const std::string binary = setup.BinDir + "/vargen";
-    const std::string cmd = "cd '" + work + "' && printf '" + std::to_string(v) + "\\nn' | '" +
-                            binary + "' >/dev/null 2>&1";
-    if (std::system(cmd.c_str()) != 0) Usage("vargen failed to make variant " + std::to_string(v));
-    for (const auto& f : fs::directory_iterator(work))
+    const ProgramRun::ScratchDir work;
+    ProgramRun::Spec vargen;
+    vargen.Argv = {setup.BinDir + "/vargen"};
+    vargen.Keys = std::to_string(v) + "\nn";
+    vargen.Dir = work.Path;
+    vargen.Collect = false;
+    if (ProgramRun::Run(vargen).ExitCode != 0)
+      Usage("vargen failed to make variant " + std::to_string(v));
+    for (const auto& f : fs::directory_iterator(work.Path))
       fs::copy(f.path(), fs::path(dir) / f.path().filename(), fs::copy_options::overwrite_existing);
-    fs::remove_all(work);
   }
   return dir;
 }

@@ -36,7 +36,7 @@ struct Cost {
 };
 
 struct Result {
-  int ExitCode = -1;  // 128 + the signal that ended it
+  int ExitCode = -1;  // the exit status, or 128 + the signal that ended the program
   std::string Output, Errors, ScreenLog;
   int Pictures = 0;
   ProgramRun::Cost Cost;

@@ -49,12 +49,12 @@ class Terminal {
   std::string Rc();
   bool ModesKept();
 
- private:
-  ProgramRun::ScratchDir Scratch;
-  std::string Tmux;
-
- public:
+  // The shell's directory, removed with the terminal.
+  const ProgramRun::ScratchDir Scratch;
   const std::filesystem::path Dir = Scratch.Path;
+
+ private:
+  std::string Tmux;
 };
 
 }  // namespace TmuxTerminal

@@ -12,6 +12,7 @@
 #include "runtime/cp866.h"
 #include "runtime/io_result.h"
 #include "runtime/run_error.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
@@ -21,26 +22,17 @@ namespace fs = std::filesystem;
 class TextFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/problab-textfile-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    Dir = pattern;
     Previous = fs::current_path();
-    fs::current_path(Dir);
+    fs::current_path(Dir.Path);
     IOResult();
   }
-  void TearDown() override {
-    fs::current_path(Previous);
-    fs::remove_all(Dir);
-  }
-  static std::string Bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  void TearDown() override { fs::current_path(Previous); }
+  static std::string Bytes(const fs::path& path) { return ProgramRun::ReadAll(path); }
   static void Put(const fs::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ProgramRun::WriteAll(path, std::string(bytes));
   }
-  fs::path Dir, Previous;
+  ProgramRun::ScratchDir Dir;
+  fs::path Previous;
 };
 
 TEST_F(TextFileTest, WritesCp866WithCrLf) {
