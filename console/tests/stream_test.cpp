@@ -78,6 +78,19 @@ TEST(Stream, GraphicsModeEntries) {
             (std::vector<std::string>{"@screen 1 1 2", "@graphics 2", "@screen 3 1 3"}));
 }
 
+// What the record relies on: each write as it is made, each key byte after the wait it needed
+// (the screen read then still lacks the key's echo), the key test that had to look, and the end
+// of input before the program stops.
+TEST(Stream, ObserverIsToldInOrder) {
+  const ProgramRun::Result r = RunProbe("observed", "12\n");
+  EXPECT_EQ(r.ExitCode, 1);
+  EXPECT_EQ(r.Output, "n? 12\n");
+  EXPECT_EQ(r.Errors,
+            "w[n? ]wait k49@4 w[1]wait k50@5 w[2]wait k13@6 w[]w[\r\n]?0 wait end "
+            "problab: end of input\n");
+  EXPECT_EQ(Headers(r.ScreenLog).size(), 4u);  // 1, 2, Enter, and the key that never came
+}
+
 std::string AttrRow(const std::string& each, int count = 80) {
   std::string row;
   for (int i = 0; i < count; ++i) row += each;
