@@ -11,7 +11,7 @@
 
 #include "console/glyphs.h"
 
-namespace StreamBackend {
+namespace Console::StreamBackend {
 
 namespace {
 
@@ -82,4 +82,4 @@ void Flush() {
   Used = 0;
 }
 
-}  // namespace StreamBackend
+}  // namespace Console::StreamBackend

@@ -15,7 +15,7 @@
 #include "console/view.h"
 #include "runtime/cp866.h"
 
-namespace TerminalBackend {
+namespace Console::TerminalBackend {
 
 namespace {
 
@@ -300,4 +300,4 @@ void FlushPending() {
   Flush();
 }
 
-}  // namespace TerminalBackend
+}  // namespace Console::TerminalBackend

@@ -14,7 +14,7 @@ const std::map<char32_t, uint8_t>& Pictures() {
     std::map<char32_t, uint8_t> m;
     for (int c = 255; c >= 1; --c) {
       std::size_t at = 0;
-      m[Cp866::DecodeUtf8(Glyphs::Utf8()[c], at)] = static_cast<uint8_t>(c);
+      m[Cp866::DecodeUtf8(Console::Glyphs::Utf8()[c], at)] = static_cast<uint8_t>(c);
     }
     return m;
   }();

@@ -9,9 +9,8 @@
 #include "runtime/cp866.h"
 #include "testsupport/terminal_model.h"
 
+namespace Console {
 namespace {
-
-using Console::Cell;
 
 // The frame a terminal of the given size shows of the model (its top rows and left columns).
 Renderer::Frame FrameOf(const ScreenModel::Screen& s, int rows, int cols) {
@@ -281,3 +280,4 @@ TEST(Renderer, MovesToTheNextRowByALineFeed) {
 }
 
 }  // namespace
+}  // namespace Console

@@ -8,6 +8,7 @@
 #include "console/tests/run_probe.h"
 #include "runtime/cp866.h"
 
+namespace Console {
 namespace {
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -106,3 +107,4 @@ TEST(ScreenLog, EntryFormat) {
 }
 
 }  // namespace
+}  // namespace Console
