@@ -141,9 +141,10 @@ TEST_F(Lab3Record, ADirectoryThatIsNotEmptyIsRefusedBeforeTheWork) {
   EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()), 1);
 
   // A program asked for its version does no work and keeps no record.
-  const std::string version = "PROBLAB_RECORD='" + (Records / "version").string() + "' '" +
-                              PROBLAB_BIN_DIR + "/lab3' --version > /dev/null";
-  EXPECT_EQ(std::system(version.c_str()), 0);
+  ProgramRun::Spec version;
+  version.Argv = {ProgramRun::Binary("lab3"), "--version"};
+  version.Env = {"PROBLAB_RECORD=" + (Records / "version").string()};
+  EXPECT_EQ(ProgramRun::Run(version).ExitCode, 0);
   EXPECT_FALSE(fs::exists(Records / "version"));
 
   // Nothing to replay: refused too.
