@@ -55,8 +55,8 @@ class Listener {
       static const std::string busy = BusyReply();
       auto held = std::make_shared<tcp::socket>(std::move(socket));
       asio::async_write(*held, asio::buffer(busy), [held](beast::error_code, std::size_t) {
-        beast::error_code ignored;
-        held->close(ignored);
+        beast::error_code closing;
+        held->close(closing);
       });
       return;
     }

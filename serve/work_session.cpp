@@ -10,8 +10,13 @@ namespace Serve {
 
 namespace asio = boost::asio;
 
+namespace {
+// A read of this much or more found a stream, not a screen's small writes.
+constexpr std::size_t LargeRead = 2048;
+}  // namespace
+
 WorkSession::WorkSession(asio::io_context& io, Info info)
-    : I(std::move(info)), Master(io), Linger(io), ReadBuffer(64 * 1024) {}
+    : I(std::move(info)), Master(io), Linger(io), Gather(io), ReadBuffer(16 * 1024) {}
 
 WorkSession::~WorkSession() {
   boost::system::error_code ignored;
@@ -92,8 +97,23 @@ void WorkSession::ReadOutput() {
                            if (viewer && viewer->Queued() >= OutputBound)
                              self->OutputPaused = true;
                            else
-                             self->ReadOutput();
+                             self->ReadOutputSoon(n >= LargeRead);
                          });
+}
+
+void WorkSession::ReadOutputSoon(bool large) {
+  const auto now = Clock::now();
+  // Twice the time: a read after a gathering wait is still part of the burst.
+  const bool burst = now - LastOutput < 2 * GatherTime;
+  LastOutput = now;
+  // A large read: the output already gathers in the terminal faster than it is read.
+  if (!burst || large) return ReadOutput();
+  Reading = true;  // the gathering wait stands for the read
+  Gather.expires_after(GatherTime);
+  Gather.async_wait([self = shared_from_this()](boost::system::error_code) {
+    self->Reading = false;
+    self->ReadOutput();
+  });
 }
 
 void WorkSession::OutputDrained() {

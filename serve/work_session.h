@@ -37,6 +37,10 @@ class Viewer {
 };
 
 inline constexpr std::size_t OutputBound = 256 * 1024;
+// Output that follows other output this soon is gathered for this long, so that a screen
+// painted in many small writes crosses as a few frames, while a key's echo after a pause goes
+// at once.
+inline constexpr auto GatherTime = std::chrono::milliseconds(5);
 inline constexpr std::size_t InputBound = 64 * 1024;
 
 class WorkSession : public std::enable_shared_from_this<WorkSession> {
@@ -80,12 +84,13 @@ class WorkSession : public std::enable_shared_from_this<WorkSession> {
 
  private:
   void ReadOutput();
+  void ReadOutputSoon(bool large);
   void WriteInput();
   void MaybeEnd();
 
   Info I;
   boost::asio::posix::stream_descriptor Master;
-  boost::asio::steady_timer Linger;
+  boost::asio::steady_timer Linger, Gather;
   bool Lingering = false;
   pid_t ProcessId = -1;
   std::weak_ptr<Viewer> CurrentViewer;
@@ -96,7 +101,7 @@ class WorkSession : public std::enable_shared_from_this<WorkSession> {
   bool Writing = false;
   int ExitStatus = 0;
   std::string EndLine;
-  Clock::time_point Detached = Clock::now(), LastKey = Clock::now(), EndTime, HangUpTime;
+  Clock::time_point LastOutput, Detached = Clock::now(), LastKey = Clock::now(), EndTime, HangUpTime;
 };
 
 // How the work ended, from the record's session file: "complete", "early: ..." or "" when
