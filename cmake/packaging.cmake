@@ -35,13 +35,18 @@ omega-square test, tests of independence and the order of a regression.
 
 The programs run in any terminal of 80 x 24 or more, in UTF-8 or a legacy
 codeset, and show their pictures as sixel or kitty images, or as Unicode
-braille. One command, problab, lists the works and starts them.")
+braille. One command, problab, lists the works and starts them; problab serve
+serves them in browser tabs, and the package's problab-serve service, off until
+enabled, runs that server under its own system user.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PROBLAB_DEB_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 list(JOIN PROBLAB_DEB_EXTRA_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# What the server adds, where it is built (cmake/serve.cmake).
+list(JOIN PROBLAB_DEB_RECOMMENDS ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROBLAB_DEB_CONTROL_EXTRA})
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -22,3 +22,15 @@ set(PROBLAB_INSTALL_WEBDIR "${CMAKE_INSTALL_DATADIR}/problab/web" CACHE STRING
 problab_full_install_path("${PROBLAB_INSTALL_WEBDIR}" _problab_webdir)
 file(RELATIVE_PATH PROBLAB_BINDIR_FROM_PROGRAMDIR "${_problab_programdir}" "${_problab_bindir}")
 file(RELATIVE_PATH PROBLAB_WEBDIR_FROM_PROGRAMDIR "${_problab_programdir}" "${_problab_webdir}")
+
+# The package's service: its unit (installed, never enabled by the package) and its system
+# user, which the postinst makes with systemd-sysusers. The works run sandboxed where
+# bubblewrap is installed, so the package recommends it.
+set(PROBLAB_INSTALL_UNITDIR "lib/systemd/system" CACHE STRING
+    "Folder of the systemd unit of problab serve, relative to the installation prefix")
+set(PROBLAB_INSTALL_SYSUSERSDIR "lib/sysusers.d" CACHE STRING
+    "Folder of the sysusers.d file of problab serve's user, relative to the installation prefix")
+if(PROBLAB_SERVE)
+  set(PROBLAB_DEB_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/serve/systemd/postinst)
+  set(PROBLAB_DEB_RECOMMENDS bubblewrap)
+endif()
