@@ -4,6 +4,11 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/http.hpp>
+#include <cstdlib>
 #include <thread>
 
 #include "runtime/cp866.h"
@@ -128,6 +133,36 @@ TEST(ServeProtocol, ASessionLeftPastTheGraceEndsEarlyAsByAHangUp) {
   EXPECT_NE(ReadFile(record + "/session").find("end early: hang-up (SIGHUP)"), std::string::npos);
   std::string verdict;
   EXPECT_EQ(Replay(record, verdict), 0) << verdict;
+}
+
+// With a certificate and its key the server speaks HTTPS, and only HTTPS.
+TEST(ServeProtocol, ServesOverTlsWithACertificate) {
+  char pattern[] = "/tmp/problab-serve-tls.XXXXXX";
+  const std::string dir = mkdtemp(pattern);
+  const std::string made = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout '" +
+                           dir + "/key.pem' -out '" + dir + "/cert.pem' >/dev/null 2>&1";
+  if (std::system(made.c_str()) != 0) GTEST_SKIP() << "no openssl command to make a certificate";
+  ServerProcess server({"--tls-cert", dir + "/cert.pem", "--tls-key", dir + "/key.pem"});
+
+  namespace asio = boost::asio;
+  namespace beast = boost::beast;
+  asio::io_context io;
+  asio::ssl::context tls(asio::ssl::context::tls_client);
+  tls.set_verify_mode(asio::ssl::verify_none);  // the certificate was made a moment ago
+  beast::ssl_stream<beast::tcp_stream> stream(io, tls);
+  beast::get_lowest_layer(stream).connect({asio::ip::make_address("127.0.0.1"), server.Port()});
+  stream.handshake(asio::ssl::stream_base::client);
+  beast::http::request<beast::http::empty_body> req{beast::http::verb::get, "/api/works", 11};
+  req.set(beast::http::field::host, "127.0.0.1");
+  beast::http::write(stream, req);
+  beast::flat_buffer buffer;
+  beast::http::response<beast::http::string_body> res;
+  beast::http::read(stream, buffer, res);
+  EXPECT_EQ(res.result_int(), 200);
+  EXPECT_NE(res.body().find("\"lab7\""), std::string::npos);
+
+  EXPECT_EQ(Get(server.Port(), "/api/works").Status, 0) << "plain HTTP on the TLS port";
+  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 }  // namespace
