@@ -42,6 +42,8 @@ constexpr uint16_t HiddenBit = 0x2000;  // as on DOS: start line bit 5 hides the
 bool Started = false;
 bool Finished = false;
 bool OwnsTerminal = false;  // raw mode was set on a terminal that is also the output
+// Since the last key: the program placed text itself, and cleared the screen (for the record).
+bool PlacedSinceKey = false, ClearedSinceKey = false;
 uint16_t Shape = NormalShape;
 int WakePipe[2] = {-1, -1};
 termios RawModes{};
@@ -113,7 +115,19 @@ void FollowCursor() {
 // The first call that places text itself ends the terminal's line mode.
 void Place() {
   Start();
+  PlacedSinceKey = true;
   if (TerminalOut && TerminalBackend::LineMode()) TerminalBackend::TakeOver();
+}
+
+// The record keeps the text screen as the program shows it when it takes a key.
+void ShowScreenToRecord() {
+  if (!Graphics && (Record::Recording() || Record::Replaying())) {
+    std::string cells(Model.Cells.size(), ' ');
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      cells[i] = static_cast<char>(Model.Cells[i].Char);
+    Record::ScreenAtKey(cells, Columns, PlacedSinceKey, ClearedSinceKey);
+  }
+  PlacedSinceKey = ClearedSinceKey = false;
 }
 
 void SetRawMode() {
@@ -171,9 +185,16 @@ void Start() {
   Generator::CheckClockSetting();
 }
 
+// Text placed elsewhere than after what was written last begins a new line of the transcript.
+void TellIfMoved(int x, int y) {
+  if (Model.X != x || Model.Y != y) Record::TextMoved();
+}
+
 void ClrScr() {
   Place();
+  ClearedSinceKey = true;
   ScreenModel::ClrScr(Model);
+  Record::TextMoved();
   FollowCursor();
 }
 
@@ -184,7 +205,9 @@ void ClrEol() {
 
 void GotoXY(int x, int y) {
   Place();
+  const int wasX = Model.X, wasY = Model.Y;
   ScreenModel::GotoXY(Model, x, y);
+  TellIfMoved(wasX, wasY);
   FollowCursor();
 }
 
@@ -200,7 +223,9 @@ int WhereY() {
 
 void Window(int x1, int y1, int x2, int y2) {
   Place();
+  const int wasX = Model.X, wasY = Model.Y;
   ScreenModel::Window(Model, x1, y1, x2, y2);
+  TellIfMoved(wasX, wasY);
   FollowCursor();
 }
 
@@ -267,6 +292,7 @@ char ReadKey() {
   Start();
   Input::WaitForKey();
   const uint8_t key = Input::TakeKey();
+  ShowScreenToRecord();
   Record::KeyTaken(key);
   return static_cast<char>(key);
 }

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "record/messages.h"
 #include "record/modes.h"
-#include "record/visible_text.h"
 #include "runtime/cp866.h"
 #include "suite/works.h"
 
@@ -51,7 +51,7 @@ bool GivenArguments() {
 }  // namespace
 
 void Refuse(const std::string& why) {
-  std::fprintf(stderr, "problab: %s\n", Visible(why).c_str());
+  Tell(why);
   std::fflush(stderr);
   std::_Exit(2);
 }
@@ -62,8 +62,7 @@ bool Begin(const char* name) {
   const Program program{name, Title(name)};
   if (!record.empty() && !replay.empty())
     Refuse(
-        "PROBLAB_RECORD and PROBLAB_REPLAY are both set: a run either keeps a record or "
-        "replays one");
+        "заданы и PROBLAB_RECORD, и PROBLAB_REPLAY: работа либо ведёт запись, либо повторяет её");
   if (!record.empty()) {
     Current = Mode::Recording;
     Recorder::Start(program, record);
@@ -88,8 +87,25 @@ void Write(std::string_view cp866) {
     Replayer::Write(cp866);
 }
 
+void TextMoved() {
+  if (Current == Mode::Recording)
+    Recorder::TextMoved();
+  else if (Current == Mode::Replaying)
+    Replayer::TextMoved();
+}
+
+void ScreenAtKey(std::string_view cells, int columns, bool placed, bool cleared) {
+  if (Current == Mode::Recording)
+    Recorder::ScreenAtKey(cells, columns, placed, cleared);
+  else if (Current == Mode::Replaying)
+    Replayer::ScreenAtKey(cells, columns, placed, cleared);
+}
+
 void KeyTaken(uint8_t code) {
-  if (Current == Mode::Recording) Recorder::KeyTaken(code);
+  if (Current == Mode::Recording)
+    Recorder::KeyTaken(code);
+  else if (Current == Mode::Replaying)
+    Replayer::KeyTaken(code);
 }
 
 void KeyWaiting(bool waiting) {

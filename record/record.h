@@ -25,9 +25,17 @@ bool Replaying();
 // What the console sees: text written to the text screen (CP866), each key byte the program
 // takes, the answer of a test whether a key is waiting, and a wait for a key about to begin.
 void Write(std::string_view cp866);
+// The cursor was placed elsewhere (the screen cleared, a move): what is written next begins a
+// line of the transcript of its own, never fused with the text it lands beside.
+void TextMoved();
 void KeyTaken(uint8_t code);
 void KeyWaiting(bool waiting);
 void BeforeWait();
+// The text screen when the program takes a key outside graphics mode: its characters (CP866),
+// row by row, columns to a row; placed: since the last key the program placed text itself
+// (cleared the screen, moved the cursor, wrote a cell), so that the screen, not the flowing
+// text, is what the student read; cleared: the screen was cleared since the last key.
+void ScreenAtKey(std::string_view cells, int columns, bool placed, bool cleared);
 // The framebuffer before a wait in graphics mode: a new picture joins the record.
 void Picture(const GraphKit::Bitmap& pixels);
 // The work ends early: standard input ended (the program is about to halt).

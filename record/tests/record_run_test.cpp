@@ -40,8 +40,20 @@ std::string WithoutPictureLines(const std::string& transcript) {
                             "");
 }
 
-std::string WithoutTrailingBlanks(const std::string& text) {
-  return std::regex_replace(text, std::regex(" +\n"), "\n");
+// The text without its blanks and line ends: the transcript breaks lines where the screen did,
+// which the plain stream does not show.
+std::string Squeezed(const std::string& text) {
+  return std::regex_replace(text, std::regex("[ \n]+"), "");
+}
+
+// The verdict's own line, before the notes on the clock.
+std::string Verdict(const std::string& output) {
+  return output.substr(0, output.find('\n') + 1);
+}
+
+std::size_t Characters(const std::string& utf8) {
+  return static_cast<std::size_t>(
+      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 class Lab3Record : public ::testing::Test {
@@ -61,7 +73,10 @@ TEST_F(Lab3Record, ThroughThePipeIsConfirmedAndEditedIsRefusedByItsLine) {
 
   // The transcript is what the stream showed, with a line where each picture came.
   const std::string transcript = ReadAll(Dir / "transcript.txt");
-  EXPECT_EQ(WithoutPictureLines(transcript), WithoutTrailingBlanks(run.Output));
+  EXPECT_EQ(Squeezed(WithoutPictureLines(transcript)), Squeezed(run.Output));
+  // Its lines are the screen's: none wider, so the sample keeps the columns the student saw.
+  for (const std::string& line : ProgramRun::Lines(transcript))
+    EXPECT_LE(Characters(line), 80u) << line;
   EXPECT_NE(transcript.find("гистограммы нажмите клавишу <ввод>\n\n[Рисунок 1: picture-001.png]\n"),
             std::string::npos);
   EXPECT_NE(transcript.find("\n[Рисунок 2: picture-002.png]\n"), std::string::npos);
@@ -87,8 +102,14 @@ TEST_F(Lab3Record, ThroughThePipeIsConfirmedAndEditedIsRefusedByItsLine) {
 
   auto replayed = Replay(Dir);
   EXPECT_EQ(replayed.ExitCode, 0) << replayed.Errors;
-  EXPECT_EQ(replayed.Output, "Запись подтверждена\n");
+  EXPECT_EQ(Verdict(replayed.Output), "Запись подтверждена\n");
   EXPECT_EQ(replayed.Errors, "");
+  // What the confirmation proves: the date beside the first clock, which PROBLAB_CLOCK fixed.
+  EXPECT_NE(replayed.Output.find(", первый засев 10:20:30.40; часы заданы PROBLAB_CLOCK"),
+            std::string::npos)
+      << replayed.Output;
+  EXPECT_NE(replayed.Output.find("Все засевы повторяет установка PROBLAB_CLOCK=10:20:30.40."),
+            std::string::npos);
 
   // One figure typed differently into the transcript: the line is named with both versions.
   std::vector<std::string> lines = ProgramRun::Lines(transcript);
@@ -102,9 +123,10 @@ TEST_F(Lab3Record, ThroughThePipeIsConfirmedAndEditedIsRefusedByItsLine) {
   WriteAll(Dir / "transcript.txt", edited);
   replayed = Replay(Dir);
   EXPECT_EQ(replayed.ExitCode, 1);
-  EXPECT_EQ(replayed.Output, "Запись не подтверждена: строка " + std::to_string(at + 1) +
-                                 " протокола transcript.txt\n  в записи:    \"" + lines[at] +
-                                 "\"\n  при повторе: \"" + original + "\"\n");
+  EXPECT_EQ(replayed.Output.substr(0, replayed.Output.find("\n  работа")),
+            "Запись не подтверждена: строка " + std::to_string(at + 1) +
+                " протокола transcript.txt\n  в записи:    \"" + lines[at] +
+                "\"\n  при повторе: \"" + original + "\"");
 
   // An edited line that carries terminal commands (a title change, a C1 CSI) is shown with
   // the commands spelled out, never sent to the terminal of whoever replays.
@@ -134,7 +156,7 @@ TEST_F(Lab3Record, ADirectoryThatIsNotEmptyIsRefusedBeforeTheWork) {
   EXPECT_EQ(run.ExitCode, 2);
   EXPECT_EQ(run.Output, "");
   EXPECT_EQ(run.Errors, "problab: PROBLAB_RECORD=" + Dir.string() +
-                            ": the directory is not empty, and a record is never overwritten\n");
+                            ": каталог не пуст, а запись никогда не пишется поверх другой\n");
   EXPECT_EQ(ReadAll(Dir / "notes.txt"), "mine");
   EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()), 1);
 
@@ -147,10 +169,11 @@ TEST_F(Lab3Record, ADirectoryThatIsNotEmptyIsRefusedBeforeTheWork) {
   // Nothing to replay: refused too.
   const auto nothing = Replay(Records / "none");
   EXPECT_EQ(nothing.ExitCode, 2);
-  EXPECT_NE(nothing.Errors.find("no record there"), std::string::npos);
+  EXPECT_NE(nothing.Errors.find("это не запись: файл session не читается"), std::string::npos)
+      << nothing.Errors;
 }
 
-TEST_F(Lab3Record, EndOfInputLeavesARecordMarkedAsEndedEarlyThatIsConfirmed) {
+TEST_F(Lab3Record, EndOfInputLeavesARecordWithAVerdictOfItsOwn) {
   const auto run = RunWith("PROBLAB_RECORD", Dir, "lab3", Work, "\n7\n50\n");
   EXPECT_EQ(run.ExitCode, 1);
   const std::string session = ReadAll(Dir / "session");
@@ -158,16 +181,17 @@ TEST_F(Lab3Record, EndOfInputLeavesARecordMarkedAsEndedEarlyThatIsConfirmed) {
   EXPECT_NE(ReadAll(Dir / "report.html").find("Запись прервана: ввод кончился."),
             std::string::npos);
   const auto replayed = Replay(Dir);
-  EXPECT_EQ(replayed.ExitCode, 0) << replayed.Errors;
-  EXPECT_EQ(replayed.Output, "Запись подтверждена\n");
-  EXPECT_NE(replayed.Errors.find("breaks off (early: end of input)"), std::string::npos);
+  EXPECT_EQ(replayed.ExitCode, 3) << replayed.Errors;
+  EXPECT_EQ(Verdict(replayed.Output),
+            "Запись оборвана (кончился ввод): до места обрыва она подтверждена, дальше проверить "
+            "нечего\n");
   // A record of another program is not replayed as this one.
   const auto other = Replay(Dir, "lab7");
   EXPECT_EQ(other.ExitCode, 2);
-  EXPECT_NE(other.Errors.find("the record is of lab3, not of lab7"), std::string::npos);
+  EXPECT_NE(other.Errors.find("это запись работы lab3, а не lab7"), std::string::npos);
 }
 
-TEST_F(Lab3Record, AFailureToWriteIsToldOnceAndTheWorkGoesOn) {
+TEST_F(Lab3Record, AFailureToWriteIsToldOnceAndTheRecordIsDamaged) {
   // Files may not grow beyond 20 KiB: the transcript and the page of this run cannot be written
   // whole. Standard output is a device, which the limit does not touch.
   const std::string command =
@@ -178,11 +202,17 @@ TEST_F(Lab3Record, AFailureToWriteIsToldOnceAndTheWorkGoesOn) {
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(ReadAll(Work.Path / "rc"), "0\n");
   EXPECT_EQ(ReadAll(Work.Path / "errors"),
-            "problab: the record in " + Dir.string() +
-                " cannot be written (File too large); the work goes on\n");
-  EXPECT_EQ(fs::file_size(Dir / "transcript.txt"), 20480u);
+            "problab: запись в " + Dir.string() +
+                " не удаётся сохранить целиком (report.html: File too large); работа "
+                "продолжается\n");
+  // The session says which files are not whole, and the replay calls the record damaged.
   const std::string session = ReadAll(Dir / "session");
+  EXPECT_NE(session.find("\ndamaged report.html: File too large\n"), std::string::npos) << session;
+  EXPECT_NE(session.find("\ndamaged transcript.txt: File too large\n"), std::string::npos);
   EXPECT_EQ(session.substr(session.size() - 13), "end complete\n");
+  const auto replayed = Replay(Dir);
+  EXPECT_EQ(replayed.ExitCode, 4) << replayed.Output << replayed.Errors;
+  EXPECT_EQ(Verdict(replayed.Output), "Запись повреждена: report.html: File too large\n");
 }
 
 TEST(RecordInTerminal, Lab3WithItsPictureEndedByCtrlCIsConfirmed) {
@@ -235,8 +265,9 @@ TEST(RecordInTerminal, Lab3WithItsPictureEndedByCtrlCIsConfirmed) {
   EXPECT_NE(ReadAll(dir / "report.html").find("Запись обрывается здесь"), std::string::npos);
 
   const auto replayed = Replay(dir);
-  EXPECT_EQ(replayed.ExitCode, 0) << replayed.Errors;
-  EXPECT_EQ(replayed.Output, "Запись подтверждена\n");
+  EXPECT_EQ(replayed.ExitCode, 3) << replayed.Errors;
+  EXPECT_EQ(Verdict(replayed.Output).rfind("Запись оборвана (работу прервали, Ctrl-C)", 0), 0u)
+      << replayed.Output;
 }
 
 // The files a folder holds, by their names inside it, and their bytes.
@@ -305,7 +336,7 @@ TEST(RecordOfFiles, TheFilesReadArePartOfTheRecord) {
 
     auto replayed = ReplayFrom(elsewhere, dir, c.Program);
     EXPECT_EQ(replayed.ExitCode, 0) << c.Program << replayed.Output << replayed.Errors;
-    EXPECT_EQ(replayed.Output, "Запись подтверждена\n");
+    EXPECT_EQ(Verdict(replayed.Output), "Запись подтверждена\n");
     EXPECT_EQ(replayed.Errors, "");
     EXPECT_TRUE(FilesIn(elsewhere.Path).empty()) << c.Program;
 
@@ -334,9 +365,9 @@ TEST(RecordOfFiles, ANameOutsideTheWorkingFolderIsNotKept) {
     ScratchDir elsewhere;
     const auto replayed = ReplayFrom(elsewhere, dir, "fittext");
     EXPECT_EQ(replayed.ExitCode, 1) << name;
-    EXPECT_EQ(replayed.Errors, "problab: the recorded run used " + name +
-                                   ", outside its working folder, which a record does not keep: "
-                                   "the replay cannot reproduce it\n");
+    EXPECT_EQ(replayed.Errors, "problab: записанная работа открывала " + name +
+                                   " вне своего рабочего каталога; такого файла запись не "
+                                   "хранит, и повтор его не воспроизведёт\n");
   }
 }
 
@@ -368,7 +399,7 @@ TEST_P(GoldenSession, IsConfirmedByItsReplayAndLeavesTheCallersFilesAlone) {
   const auto before = FilesIn(cwd.Path);
   const auto replayed = ReplayFrom(cwd, dir, program);
   EXPECT_EQ(replayed.ExitCode, 0) << replayed.Output << replayed.Errors;
-  EXPECT_EQ(replayed.Output, "Запись подтверждена\n");
+  EXPECT_EQ(Verdict(replayed.Output), "Запись подтверждена\n");
   EXPECT_EQ(replayed.Errors, "");
   EXPECT_EQ(FilesIn(cwd.Path), before);
 }
@@ -387,10 +418,14 @@ TEST(GoldenSession, ARecordOfAnotherVersionIsReplayedWithAWarning) {
   const std::string session = ReadAll(copy.Path / "rec/session");
   WriteAll(copy.Path / "rec/session",
            std::regex_replace(session, std::regex("\nversion [^\n]*\n"), "\nversion 0.9.0\n"));
+  // The page of that version names it too.
+  const std::string page = ReadAll(copy.Path / "rec/report.html");
+  WriteAll(copy.Path / "rec/report.html",
+           std::regex_replace(page, std::regex("problab [0-9.]+\\)"), "problab 0.9.0)"));
   const auto replayed = Replay(copy.Path / "rec", "lab1");
-  EXPECT_EQ(replayed.ExitCode, 0);
-  EXPECT_EQ(replayed.Output, "Запись подтверждена\n");
-  EXPECT_NE(replayed.Errors.find("the record was made by problab 0.9.0"), std::string::npos)
+  EXPECT_EQ(replayed.ExitCode, 0) << replayed.Output;
+  EXPECT_EQ(Verdict(replayed.Output), "Запись подтверждена\n");
+  EXPECT_NE(replayed.Errors.find("запись сделана problab 0.9.0"), std::string::npos)
       << replayed.Errors;
 }
 
