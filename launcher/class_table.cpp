@@ -1,0 +1,91 @@
+#include "launcher/class_table.h"
+
+#include <algorithm>
+
+#include "record/html_report.h"
+#include "record/visible_text.h"
+
+namespace Launcher {
+
+namespace {
+
+std::size_t Width(const std::string& utf8) {
+  return static_cast<std::size_t>(
+      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+std::vector<std::string> Cells(const TableRow& row) {
+  return {Record::Visible(row.Record), row.Work, row.Date, row.FirstClock, VerdictCell(row)};
+}
+
+std::string CsvField(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return out + "\"";
+}
+
+}  // namespace
+
+std::string VerdictCell(const TableRow& row) {
+  std::string cell = row.Verdict;
+  for (const std::string& note : row.Notes) cell += "; " + note;
+  return cell;
+}
+
+std::string TextTable(const std::vector<TableRow>& rows, const std::string& summary) {
+  std::vector<std::vector<std::string>> lines{TableHead};
+  for (const TableRow& row : rows) lines.push_back(Cells(row));
+  std::vector<std::size_t> widths(TableHead.size(), 0);
+  for (const auto& line : lines)
+    for (std::size_t i = 0; i < line.size(); ++i) widths[i] = std::max(widths[i], Width(line[i]));
+  std::string out;
+  for (const auto& line : lines) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      out += line[i];
+      if (i + 1 < line.size()) out += std::string(widths[i] - Width(line[i]) + 2, ' ');
+    }
+    out += "\n";
+  }
+  return out + summary + "\n";
+}
+
+std::string CsvTable(const std::vector<TableRow>& rows) {
+  std::string out;
+  std::vector<std::vector<std::string>> lines{TableHead};
+  for (const TableRow& row : rows) lines.push_back(Cells(row));
+  for (const auto& line : lines) {
+    for (std::size_t i = 0; i < line.size(); ++i) out += (i ? "," : "") + CsvField(line[i]);
+    out += "\r\n";
+  }
+  return out;
+}
+
+std::string HtmlTable(const std::vector<TableRow>& rows, const std::string& summary) {
+  using Record::EscapeHtml;
+  std::string out =
+      "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<title>Проверка записей</title>\n<style>\n"
+      "body { font-family: sans-serif; margin: 1.5em; }\n"
+      "table { border-collapse: collapse; }\n"
+      "th, td { border: 1px solid #bbb; padding: 0.2em 0.6em; text-align: left; }\n"
+      "td.mono { font-family: monospace; }\n"
+      "tr.fault td { background: #fde8e8; }\n"
+      "</style>\n</head>\n<body>\n<h1>Проверка записей</h1>\n<table>\n<tr>";
+  for (const std::string& h : TableHead) out += "<th>" + EscapeHtml(h) + "</th>";
+  out += "</tr>\n";
+  for (const TableRow& row : rows) {
+    const bool fault = row.Verdict != "подтверждена" || !row.Notes.empty();
+    out += fault ? "<tr class=\"fault\">" : "<tr>";
+    const std::string name = EscapeHtml(row.Record);
+    out += "<td>" +
+           (row.Report.empty() ? name
+                               : "<a href=\"" + EscapeHtml(row.Report) + "\">" + name + "</a>") +
+           "</td>";
+    out += "<td class=\"mono\">" + EscapeHtml(row.Work) + "</td><td class=\"mono\">" +
+           EscapeHtml(row.Date) + "</td><td class=\"mono\">" + EscapeHtml(row.FirstClock) +
+           "</td><td>" + EscapeHtml(VerdictCell(row)) + "</td></tr>\n";
+  }
+  return out + "</table>\n<p>" + EscapeHtml(summary) + "</p>\n</body>\n</html>\n";
+}
+
+}  // namespace Launcher
