@@ -50,6 +50,7 @@ struct State {
   std::vector<GraphKit::Bitmap> Shown;
   Verdict::Output Out;
   bool Finished = false;
+  std::string PictureProblem;     // a recorded picture that could not be read, and why
   std::set<std::string> Refused;  // names outside the scratch folder, told once each
 };
 
@@ -87,8 +88,11 @@ bool SamePicture(int number, const std::string& name) {
     return false;
   std::string png, why;
   GraphKit::Bitmap recorded;
-  return ReadRecordFile(s.Dir, name, Limits::Picture, png, why) &&
-         GraphKit::DecodePng(png, recorded) &&
+  if (!ReadRecordFile(s.Dir, name, Limits::Picture, png, why) && errno != ENOENT) {
+    s.PictureProblem = name + ": " + why;
+    return false;
+  }
+  return GraphKit::DecodePng(png, recorded) &&
          recorded == s.Shown[static_cast<std::size_t>(number) - 1];
 }
 
@@ -131,7 +135,7 @@ void Finish() {
   } else if (!ReadRecordFile(s.Dir, "transcript.txt", Limits::Transcript, recorded, why)) {
     result = Verdict::Damaged("transcript.txt: " + why);
   } else if (const auto d = Compare(recorded, replayed, rec.Complete, SamePicture)) {
-    result = Verdict::Differs(*d);
+    result = s.PictureProblem.empty() ? Verdict::Differs(*d) : Verdict::Damaged(s.PictureProblem);
   } else if (!rec.Complete) {
     result = Verdict::EndedEarly(rec.Ended ? rec.End : "");
   } else if (auto screens = AgainstRecord("screens.txt", Limits::Screens, s.Screens)) {
