@@ -4,15 +4,11 @@
 
 #include "record/html_report.h"
 #include "record/visible_text.h"
+#include "runtime/cp866.h"
 
 namespace Launcher {
 
 namespace {
-
-std::size_t Width(const std::string& utf8) {
-  return static_cast<std::size_t>(
-      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
 
 std::vector<std::string> Cells(const TableRow& row) {
   return {Record::Visible(row.Record), row.Work, row.Date, row.FirstClock, VerdictCell(row)};
@@ -37,12 +33,13 @@ std::string TextTable(const std::vector<TableRow>& rows, const std::string& summ
   for (const TableRow& row : rows) lines.push_back(Cells(row));
   std::vector<std::size_t> widths(TableHead.size(), 0);
   for (const auto& line : lines)
-    for (std::size_t i = 0; i < line.size(); ++i) widths[i] = std::max(widths[i], Width(line[i]));
+    for (std::size_t i = 0; i < line.size(); ++i)
+      widths[i] = std::max(widths[i], Cp866::Utf8Length(line[i]));
   std::string out;
   for (const auto& line : lines) {
     for (std::size_t i = 0; i < line.size(); ++i) {
       out += line[i];
-      if (i + 1 < line.size()) out += std::string(widths[i] - Width(line[i]) + 2, ' ');
+      if (i + 1 < line.size()) out += std::string(widths[i] - Cp866::Utf8Length(line[i]) + 2, ' ');
     }
     out += "\n";
   }

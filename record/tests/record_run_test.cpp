@@ -12,6 +12,7 @@
 
 #include "console/tests/tmux_terminal.h"
 #include "graphkit/png_image.h"
+#include "runtime/cp866.h"
 #include "testsupport/program_run.h"
 
 namespace {
@@ -51,11 +52,6 @@ std::string Verdict(const std::string& output) {
   return output.substr(0, output.find('\n') + 1);
 }
 
-std::size_t Characters(const std::string& utf8) {
-  return static_cast<std::size_t>(
-      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
 class Lab3Record : public ::testing::Test {
  protected:
   void SetUp() override { setenv("PROBLAB_GRAPHICS", "none", 1); }
@@ -76,7 +72,7 @@ TEST_F(Lab3Record, ThroughThePipeIsConfirmedAndEditedIsRefusedByItsLine) {
   EXPECT_EQ(Squeezed(WithoutPictureLines(transcript)), Squeezed(run.Output));
   // Its lines are the screen's: none wider, so the sample keeps the columns the student saw.
   for (const std::string& line : ProgramRun::Lines(transcript))
-    EXPECT_LE(Characters(line), 80u) << line;
+    EXPECT_LE(Cp866::Utf8Length(line), 80u) << line;
   EXPECT_NE(transcript.find("гистограммы нажмите клавишу <ввод>\n\n[Рисунок 1: picture-001.png]\n"),
             std::string::npos);
   EXPECT_NE(transcript.find("\n[Рисунок 2: picture-002.png]\n"), std::string::npos);
