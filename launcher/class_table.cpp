@@ -65,14 +65,19 @@ std::string HtmlTable(const std::vector<TableRow>& rows, const std::string& summ
       "body { font-family: sans-serif; margin: 1.5em; }\n"
       "table { border-collapse: collapse; }\n"
       "th, td { border: 1px solid #bbb; padding: 0.2em 0.6em; text-align: left; }\n"
+      "td { white-space: nowrap; }\n"
+      "td:last-child { white-space: normal; }\n"
       "td.mono { font-family: monospace; }\n"
-      "tr.fault td { background: #fde8e8; }\n"
+      "tr.fault td { background: #fbdada; }\n"
+      "tr.note td { background: #fdf6d8; }\n"
       "</style>\n</head>\n<body>\n<h1>Проверка записей</h1>\n<table>\n<tr>";
   for (const std::string& h : TableHead) out += "<th>" + EscapeHtml(h) + "</th>";
   out += "</tr>\n";
   for (const TableRow& row : rows) {
-    const bool fault = row.Verdict != "подтверждена" || !row.Notes.empty();
-    out += fault ? "<tr class=\"fault\">" : "<tr>";
+    // Red: not confirmed; yellow: confirmed, with something to look at.
+    out += row.Verdict != "подтверждена" ? "<tr class=\"fault\">"
+           : !row.Notes.empty()          ? "<tr class=\"note\">"
+                                         : "<tr>";
     const std::string name = EscapeHtml(row.Record);
     out += "<td>" +
            (row.Report.empty() ? name
