@@ -203,11 +203,13 @@ int BatchCheck(const char* argv0, int argc, char** argv) {
   }
   std::vector<std::string> missing;
   const std::vector<ClassRecord> records = FindRecords(o.Dirs, missing);
-  for (const std::string& dir : missing) Record::Tell("в " + dir + " нет записей");
   if (records.empty()) {
-    Record::Tell("check: записей не найдено");
+    std::string where;
+    for (const std::string& dir : missing) where += (where.empty() ? "" : ", ") + dir;
+    Record::Tell("check: записей не найдено (в " + where + " нет записей)");
     return Record::Verdict::Refused;
   }
+  for (const std::string& dir : missing) Record::Tell("в " + dir + " нет записей");
 
   const char* tmp = std::getenv("TMPDIR");
   std::string work =
