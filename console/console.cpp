@@ -12,12 +12,12 @@
 #include "console/console_state.h"
 #include "console/glyphs.h"
 #include "console/input.h"
+#include "console/observer.h"
 #include "console/restore.h"
 #include "console/screen_log.h"
 #include "console/signals.h"
 #include "console/stream_backend.h"
 #include "console/terminal_backend.h"
-#include "record/record.h"
 #include "runtime/cp866.h"
 #include "runtime/generator.h"
 #include "runtime/run_error.h"
@@ -48,6 +48,9 @@ uint16_t Shape = NormalShape;
 int WakePipe[2] = {-1, -1};
 termios RawModes{};
 std::array<uint8_t, 128> HighBytes{};
+// Set before main, so it must not wait for this file's dynamic initialisation.
+constinit Observer Watch;
+Terminal::Size Least{0, 0};
 
 // Sends what the screen shows: the terminal is updated, the stream flushed.
 void Present(bool force) {
@@ -62,12 +65,12 @@ void BeforeWait() {
     if (Hooks.BeforeWait) Hooks.BeforeWait();
     if (!TerminalOut) StreamBackend::Flush();
     ScreenLog::LogGraphics();
-    Record::BeforeWait();
+    if (Watch.BeforeWait) Watch.BeforeWait();
     return;
   }
   Present(true);
   ScreenLog::LogScreen(Model);
-  Record::BeforeWait();
+  if (Watch.BeforeWait) Watch.BeforeWait();
 }
 
 void OnWake() {
@@ -92,7 +95,7 @@ void Finish() {
 }
 
 [[noreturn]] void EndOfInput(bool hungUp) {
-  Record::EndOfInput();
+  if (Watch.EndOfInput) Watch.EndOfInput();
   if (hungUp) Restore::MarkHungUp();
   if (hungUp && isatty(STDERR_FILENO)) RunTime::Halt(1);
   RunTime::HaltWithMessage("problab: end of input", 1);
@@ -112,6 +115,18 @@ void FollowCursor() {
   if (TerminalOut && !TerminalBackend::LineMode()) TerminalBackend::FollowUp(Model.Y);
 }
 
+// A window smaller than the program needs shows a line saying so, and the program waits here
+// before it takes a key, so nothing is typed into a screen that cannot be seen. What is typed
+// meanwhile stays unread, in order, for the screen drawn whole once the window has grown:
+// type-ahead is kept as everywhere else, and a key read blind would act on a screen unseen.
+void WaitForRoom() {
+  if (!TerminalOut || Graphics) return;
+  while (TerminalBackend::TooSmall()) {
+    TerminalBackend::Update(Model, CursorVisible(), true);
+    Input::WaitForWake();
+  }
+}
+
 // The first call that places text itself ends the terminal's line mode.
 void Place() {
   Start();
@@ -119,14 +134,9 @@ void Place() {
   if (TerminalOut && TerminalBackend::LineMode()) TerminalBackend::TakeOver();
 }
 
-// The record keeps the text screen as the program shows it when it takes a key.
-void ShowScreenToRecord() {
-  if (!Graphics && (Record::Recording() || Record::Replaying())) {
-    std::string cells(Model.Cells.size(), ' ');
-    for (std::size_t i = 0; i < cells.size(); ++i)
-      cells[i] = static_cast<char>(Model.Cells[i].Char);
-    Record::ScreenAtKey(cells, Columns, PlacedSinceKey, ClearedSinceKey);
-  }
+// An observer may keep the text screen as the program shows it when it takes a key.
+void ShowScreenAtKey() {
+  if (!Graphics && Watch.ScreenAtKey) Watch.ScreenAtKey(PlacedSinceKey, ClearedSinceKey);
   PlacedSinceKey = ClearedSinceKey = false;
 }
 
@@ -144,6 +154,11 @@ void SetRawMode() {
   RawModes.c_cc[VTIME] = 0;
   tcsetattr(STDIN_FILENO, TCSANOW, &RawModes);
   OwnsTerminal = TerminalOut;
+}
+
+// Only someone typing at the terminal waits for a larger window; a replay goes on.
+void ApplyLeastSize() {
+  if (TerminalOut && isatty(STDIN_FILENO)) TerminalBackend::SetLeastSize(Least.Columns, Least.Rows);
 }
 
 }  // namespace
@@ -171,11 +186,11 @@ void Start() {
   if (pipe2(WakePipe, O_CLOEXEC | O_NONBLOCK) != 0) WakePipe[0] = WakePipe[1] = -1;
   Input::Configure(STDIN_FILENO, terminalIn, options, WakePipe[0],
                    {BeforeWait, OnWake, EndOfInput});
-  if (Record::Replaying()) Input::ReplayKeys(Record::NextKey, Record::KeyWasWaiting);
   if (TerminalOut) TerminalBackend::Start();
-  // A record is marked as ended early by a signal even when no terminal is to be given back.
-  if (TerminalOut || Restore::Saved() || Record::Recording())
-    Signals::Install(WakePipe[1], Restore::Saved() ? &RawModes : nullptr);
+  ApplyLeastSize();
+  // An observer is told of an ending signal even when no terminal is to be given back.
+  if (TerminalOut || Restore::Saved() || Watch.Signal)
+    Signals::Install(WakePipe[1], Restore::Saved() ? &RawModes : nullptr, Watch.Signal);
 
   RunTime::SetErrorWriter(ErrorWriter);
   RunTime::AddExitHook(Finish);
@@ -185,16 +200,18 @@ void Start() {
   Generator::CheckClockSetting();
 }
 
-// Text placed elsewhere than after what was written last begins a new line of the transcript.
+namespace {
+// Text placed elsewhere than after what was written last does not continue it.
 void TellIfMoved(int x, int y) {
-  if (Model.X != x || Model.Y != y) Record::TextMoved();
+  if ((Model.X != x || Model.Y != y) && Watch.Moved) Watch.Moved();
 }
+}  // namespace
 
 void ClrScr() {
   Place();
   ClearedSinceKey = true;
   ScreenModel::ClrScr(Model);
-  Record::TextMoved();
+  if (Watch.Moved) Watch.Moved();
   FollowCursor();
 }
 
@@ -261,7 +278,7 @@ void Write(std::string_view cp866) {
     if (Hooks.Write) Hooks.Write(cp866);
     return;
   }
-  Record::Write(cp866);
+  if (Watch.Written) Watch.Written(cp866);
   if (!TerminalOut) {
     ScreenModel::Write(Model, cp866);
     StreamBackend::Write(cp866);
@@ -290,25 +307,28 @@ void WriteLn(std::string_view cp866) {
 
 char ReadKey() {
   Start();
+  WaitForRoom();
   Input::WaitForKey();
   const uint8_t key = Input::TakeKey();
-  ShowScreenToRecord();
-  Record::KeyTaken(key);
+  ShowScreenAtKey();
+  if (Watch.KeyTaken) Watch.KeyTaken(key);
   return static_cast<char>(key);
 }
 
 bool KeyPressed() {
   Start();
   if (TerminalOut && !Graphics) TerminalBackend::Update(Model, CursorVisible(), false);
+  if (TerminalOut && !Graphics && TerminalBackend::TooSmall()) return false;
   // A key already queued answers by itself, in a replay too; only the other answers are kept.
   if (Input::HaveKey()) return true;
   const bool waiting = Input::KeyPressed();
-  Record::KeyWaiting(waiting);
+  if (Watch.KeyWaiting) Watch.KeyWaiting(waiting);
   return waiting;
 }
 
 void WaitKey() {
   Start();
+  WaitForRoom();
   Input::WaitForKey();
 }
 
@@ -380,8 +400,25 @@ void EndGraphics() {
   }
 }
 
+void SetLeastSize(int columns, int rows) {
+  Least = {columns, rows};
+  if (Started) ApplyLeastSize();
+}
+
 bool InGraphics() {
   return Graphics;
+}
+
+void Observe(const Observer& observer) {
+  Watch = observer;
+}
+
+void TakeKeysFrom(bool (*next)(uint8_t& code, uint8_t& scan), bool (*waiting)()) {
+  Input::ReplayKeys(next, waiting);
+}
+
+const ScreenModel::Screen& CurrentScreen() {
+  return Model;
 }
 
 }  // namespace Console

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/observer.h"
+#include "graphsession/observer.h"
 #include "record/messages.h"
 #include "record/modes.h"
 #include "runtime/cp866.h"
@@ -12,9 +14,6 @@
 namespace Record {
 
 namespace {
-
-enum class Mode { Off, Recording, Replaying };
-Mode Current = Mode::Off;
 
 std::string Setting(const char* name) {
   const char* value = std::getenv(name);
@@ -35,6 +34,14 @@ std::string Title(const char* name) {
   else if (first >= 'a' && first <= 'z')
     first -= 0x20;
   return Cp866::ToUtf8(cp866);
+}
+
+// The characters of the console's text screen (CP866), row by row.
+std::string Cells() {
+  const Console::ScreenModel::Screen& screen = Console::CurrentScreen();
+  std::string cells(screen.Cells.size(), ' ');
+  for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = static_cast<char>(screen.Cells[i].Char);
+  return cells;
 }
 
 // A program given arguments answers them (--help, --version, or a refusal) and does no work, so
@@ -64,79 +71,31 @@ bool Begin(const char* name) {
     Refuse(
         "заданы и PROBLAB_RECORD, и PROBLAB_REPLAY: работа либо ведёт запись, либо повторяет её");
   if (!record.empty()) {
-    Current = Mode::Recording;
     Recorder::Start(program, record);
-  } else if (!replay.empty()) {
-    Current = Mode::Replaying;
+    Console::Observe({.Written = Recorder::Write,
+                      .Moved = Recorder::TextMoved,
+                      .ScreenAtKey = [](bool placed,
+                                        bool cleared) { Recorder::ScreenAtKey(Cells(), Console::Columns, placed, cleared); },
+                      .KeyTaken = Recorder::KeyTaken,
+                      .KeyWaiting =
+                          [](bool waiting) {
+                            if (waiting) Recorder::KeyWaiting();
+                          },
+                      .BeforeWait = Recorder::Flush,
+                      .EndOfInput = Recorder::EndOfInput,
+                      .Signal = Recorder::OnSignal});
+    GraphKit::ObservePictures(Recorder::Picture);
+  } else {
     Replayer::Start(program, replay);
+    Console::Observe({.Written = Replayer::Write,
+                      .Moved = Replayer::TextMoved,
+                      .ScreenAtKey = [](bool placed,
+                                        bool cleared) { Replayer::ScreenAtKey(Cells(), Console::Columns, placed, cleared); },
+                      .KeyTaken = Replayer::KeyTaken});
+    Console::TakeKeysFrom(Replayer::NextKey, Replayer::KeyWasWaiting);
+    GraphKit::ObservePictures(Replayer::Picture);
   }
   return true;
-}
-
-bool Recording() {
-  return Current == Mode::Recording;
-}
-bool Replaying() {
-  return Current == Mode::Replaying;
-}
-
-void Write(std::string_view cp866) {
-  if (Current == Mode::Recording)
-    Recorder::Write(cp866);
-  else if (Current == Mode::Replaying)
-    Replayer::Write(cp866);
-}
-
-void TextMoved() {
-  if (Current == Mode::Recording)
-    Recorder::TextMoved();
-  else if (Current == Mode::Replaying)
-    Replayer::TextMoved();
-}
-
-void ScreenAtKey(std::string_view cells, int columns, bool placed, bool cleared) {
-  if (Current == Mode::Recording)
-    Recorder::ScreenAtKey(cells, columns, placed, cleared);
-  else if (Current == Mode::Replaying)
-    Replayer::ScreenAtKey(cells, columns, placed, cleared);
-}
-
-void KeyTaken(uint8_t code) {
-  if (Current == Mode::Recording)
-    Recorder::KeyTaken(code);
-  else if (Current == Mode::Replaying)
-    Replayer::KeyTaken(code);
-}
-
-void KeyWaiting(bool waiting) {
-  if (Current == Mode::Recording && waiting) Recorder::KeyWaiting();
-}
-
-void BeforeWait() {
-  if (Current == Mode::Recording) Recorder::Flush();
-}
-
-void Picture(const GraphKit::Bitmap& pixels) {
-  if (Current == Mode::Recording)
-    Recorder::Picture(pixels);
-  else if (Current == Mode::Replaying)
-    Replayer::Picture(pixels);
-}
-
-void EndOfInput() {
-  if (Current == Mode::Recording) Recorder::EndOfInput();
-}
-
-void OnSignal(int sig) {
-  if (Current == Mode::Recording) Recorder::OnSignal(sig);
-}
-
-bool NextKey(uint8_t& code, uint8_t& scan) {
-  return Current == Mode::Replaying && Replayer::NextKey(code, scan);
-}
-
-bool KeyWasWaiting() {
-  return Current == Mode::Replaying && Replayer::KeyWasWaiting();
 }
 
 }  // namespace Record

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "launcher/lesson.h"
+#include "record/tests/golden_records.h"
 #include "testsupport/program_run.h"
 
 namespace {
@@ -19,7 +20,6 @@ using ProgramRun::ReadAll;
 using ProgramRun::ScratchDir;
 using ProgramRun::WriteAll;
 
-const fs::path Golden = fs::path(PROBLAB_SOURCE_DIR) / "record/tests/golden";
 const std::string Bin = PROBLAB_BIN_DIR;
 
 // A record made now: program run on keys in a folder holding files, kept in rec.
@@ -48,15 +48,15 @@ class ClassCheck : public ::testing::Test {
  protected:
   void SetUp() override {
     const fs::path records = Class.Path;
-    fs::copy(Golden / "lab1-stages", records / "anna", fs::copy_options::recursive);
+    GoldenRecords::Copy("lab1-stages", records / "anna");
     // An edited figure in the transcript.
-    fs::copy(Golden / "lab3-two-passes", records / "boris", fs::copy_options::recursive);
+    GoldenRecords::Copy("lab3-two-passes", records / "boris");
     const std::string t = ReadAll(records / "boris/transcript.txt");
     WriteAll(records / "boris/transcript.txt",
              std::regex_replace(t, std::regex("Пирсона g= *[0-9]"), "Пирсона g= 9"));
     // The same work handed in twice.
-    fs::copy(Golden / "lab7-orders", records / "galina", fs::copy_options::recursive);
-    fs::copy(Golden / "lab7-orders", records / "dmitri", fs::copy_options::recursive);
+    GoldenRecords::Copy("lab7-orders", records / "galina");
+    GoldenRecords::Copy("lab7-orders", records / "dmitri");
     // Ended by the end of input.
     RecordLive(records / "vera", "lab3", "\n7\n50\n");
     // Made on a variant file that is not the teacher's.

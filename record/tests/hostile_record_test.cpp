@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "record/tests/golden_records.h"
 #include "testsupport/program_run.h"
 
 namespace {
@@ -19,7 +20,6 @@ using ProgramRun::ReadAll;
 using ProgramRun::ScratchDir;
 using ProgramRun::WriteAll;
 
-const fs::path Golden = fs::path(PROBLAB_SOURCE_DIR) / "record/tests/golden";
 
 void ReplaceByFifo(const fs::path& file) {
   fs::remove(file);
@@ -95,7 +95,7 @@ TEST_P(HostileRecord, IsRefusedOrJudgedInOneLineAndLeavesNothingBehind) {
   const Hostile& c = GetParam();
   ScratchDir work, tmp;
   const fs::path rec = work / "rec";
-  fs::copy(Golden / c.Golden, rec, fs::copy_options::recursive);
+  GoldenRecords::Copy(c.Golden, rec);
   c.Spoil(rec);
   setenv("TMPDIR", tmp.Path.c_str(), 1);
   const auto r =
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HostileRecord, ::testing::ValuesIn(Cases), [](co
 // holds commands is echoed the same way by the launcher.
 TEST(HostileRecord, TerminalCommandsInNamesAreSpelledOut) {
   ScratchDir work;
-  fs::copy(Golden / "vargen-variant", work / "rec", fs::copy_options::recursive);
+  GoldenRecords::Copy("vargen-variant", work / "rec");
   std::string session = ReadAll(work / "rec/session");
   session.replace(session.find("version 1.0.0"), 13, "version \x1b[2J");
   WriteAll(work / "rec/session", session);

@@ -10,12 +10,14 @@
 #include <string>
 
 #include "record/html_report.h"
+#include "record/tests/golden_records.h"
 #include "testsupport/program_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using ProgramRun::ReadAll;
+using ProgramRun::ScratchDir;
 
 const fs::path Source = PROBLAB_SOURCE_DIR;
 
@@ -48,15 +50,18 @@ TEST(ReportScreens, Lab5ShowsItsScreensInOrderWithPicturesAndRules) {
 }
 
 TEST(ReportScreens, NoFileOfARecordHoldsAControlByte) {
-  for (const auto& e : fs::directory_iterator(Source / "record/tests/golden"))
+  ScratchDir copies;
+  for (const std::string& record : GoldenRecords::Names())
     for (const char* name : {"transcript.txt", "screens.txt", "report.html"}) {
-      if (!fs::exists(e.path() / name)) continue;
-      const std::string text = ReadAll(e.path() / name);
+      const fs::path copy = copies / record;
+      if (!fs::exists(copy)) GoldenRecords::Copy(record, copy);
+      if (!fs::exists(copy / name)) continue;
+      const std::string text = ReadAll(copy / name);
       const auto bad = std::find_if(text.begin(), text.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
         return (u < 0x20 && c != '\n') || u == 0x7f;
       });
-      EXPECT_EQ(bad, text.end()) << e.path().filename() << "/" << name << " at "
+      EXPECT_EQ(bad, text.end()) << record << "/" << name << " at "
                                  << (bad - text.begin());
     }
 }

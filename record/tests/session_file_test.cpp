@@ -106,6 +106,21 @@ TEST(SessionFile, TheFilesOfTheWorkingFolderAreNotedBetweenTheKeys) {
   EXPECT_EQ(s->Damaged, std::vector<std::string>{"transcript.txt: No space left on device"});
 }
 
+// The replay reads the program line as the launcher does, which chose the work to start by it.
+TEST(SessionFile, TheProgramLineIsReadAsTheLauncherReadsIt) {
+  const struct {
+    const char* Line;
+    const char* Program;
+  } cases[] = {
+      {"program lab3\n", "lab3"}, {"program\tlab5 \r\n", "lab5"}, {"program  lab6\t\n", "lab6"}};
+  for (const auto& c : cases) {
+    std::string error;
+    const auto s = Record::ParseSession(std::string(c.Line) + "clock 10:00:00.00\n", error);
+    ASSERT_TRUE(s) << c.Line << error;
+    EXPECT_EQ(s->Program, c.Program) << c.Line;
+  }
+}
+
 TEST(SessionFile, ARecordThatBrokeOffInATypedLineIsRead) {
   std::string error;
   const auto s = Record::ParseSession("program lab1\nclock 10:00:00.00\ntype 12", error);
@@ -127,6 +142,7 @@ TEST(SessionFile, ADamagedFileIsRefusedByItsLine) {
       {"program p\nclock 00:00:00.00\nhello\n", "строка 3: не строка сеанса"},
       {"clock 00:00:00.00\n", "нет строки program"},
       {"program p\n", "нет строки clock"},
+      {"program \r\nclock 00:00:00.00\n", "строка 1: программа не названа"},
       // A replay would copy or create these outside its scratch folder.
       {"program p\nclock 00:00:00.00\nfile ../notes\n",
        "строка 3: \"../notes\" вне рабочего каталога"},
