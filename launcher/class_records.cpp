@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "record/plain_files.h"
+#include "record/program_line.h"
 #include "record/record_limits.h"
 #include "record/session_file.h"
 
@@ -24,6 +25,24 @@ std::string BaseName(std::string dir) {
   return slash == std::string::npos ? dir : dir.substr(slash + 1);
 }
 
+// A session that cannot be read whole still names its work, date and first clock in its first
+// lines, for the table's columns beside the verdict that it is damaged.
+void ReadHeader(std::string_view text, ClassRecord& r) {
+  while (!text.empty() && (r.Program.empty() || r.Date.empty() || r.FirstClock.empty())) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    Generator::TimeOfDay t{};
+    if (const auto program = Record::ProgramOfLine(line))
+      r.Program = *program;
+    else if (line.substr(0, 5) == "date ")
+      r.Date = line.substr(5);
+    else if (line.substr(0, 6) == "clock " && r.FirstClock.empty() &&
+             Generator::ParseTimeOfDay(std::string(line.substr(6)).c_str(), t))
+      r.FirstClock = Generator::FormatTimeOfDay(t);
+  }
+}
+
 ClassRecord Read(const std::string& dir) {
   ClassRecord r;
   r.Dir = dir;
@@ -36,6 +55,7 @@ ClassRecord Read(const std::string& dir) {
   const auto session = Record::ParseSession(text, why);
   if (!session) {
     r.Problem = "session, " + why;
+    ReadHeader(text, r);
     return r;
   }
   r.Readable = true;

@@ -10,8 +10,11 @@ namespace Launcher {
 
 namespace {
 
+// Every cell may hold what a record's author wrote (its folder's name, its session's lines):
+// spelled out, no terminal command reaches whoever reads the table.
 std::vector<std::string> Cells(const TableRow& row) {
-  return {Record::Visible(row.Record), row.Work, row.Date, row.FirstClock, VerdictCell(row)};
+  return {Record::Visible(row.Record), Record::Visible(row.Work), Record::Visible(row.Date),
+          Record::Visible(row.FirstClock), Record::Visible(VerdictCell(row))};
 }
 
 std::string CsvField(const std::string& text) {

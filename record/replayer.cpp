@@ -109,11 +109,12 @@ std::optional<Verdict::Result> AgainstRecord(const char* name, std::size_t limit
   State& s = S();
   std::string recorded, why;
   if (!ReadRecordFile(s.Dir, name, limit, recorded, why))
-    return Verdict::FileDiffers(name, "в записи его нет или он не читается (" + why + ")");
+    return Verdict::FileDiffers(name, "в записи его нет или он не читается (" + why + ")",
+                                "нет " + std::string(name));
   if (recorded == replayed) return std::nullopt;
-  return Verdict::FileDiffers(name,
-                              "не тот, что даёт повтор: первое отличие в строке " +
-                                  std::to_string(Verdict::FirstDifferentLine(recorded, replayed)));
+  const std::string line = std::to_string(Verdict::FirstDifferentLine(recorded, replayed));
+  return Verdict::FileDiffers(name, "не тот, что даёт повтор: первое отличие в строке " + line,
+                              std::string(name) + ", строка " + line);
 }
 
 void Finish() {

@@ -119,9 +119,9 @@ Result Differs(const Difference& d) {
   return r;
 }
 
-Result FileDiffers(std::string_view name, std::string_view how) {
+Result FileDiffers(std::string_view name, std::string_view how, std::string_view summary) {
   return {Kind::Differs, 0, "Запись не подтверждена: " + std::string(name) + " " + std::string(how),
-          std::string(name)};
+          std::string(summary)};
 }
 
 Result EndedEarly(std::string_view endLine) {

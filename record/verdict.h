@@ -30,7 +30,8 @@ struct Result {
 };
 
 Result Differs(const Difference& d);
-Result FileDiffers(std::string_view name, std::string_view how);
+// summary: "report.html, строка 93", "нет report.html".
+Result FileDiffers(std::string_view name, std::string_view how, std::string_view summary);
 Result EndedEarly(std::string_view endLine);  // the session's text after "end ", or empty
 Result Damaged(std::string_view what);
 Result OtherFiles(std::string_view what);

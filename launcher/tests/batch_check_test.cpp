@@ -121,6 +121,27 @@ TEST_F(ClassCheck, OneRecordOrSeveralFoldersAlike) {
   EXPECT_NE(none.Errors.find("записей не найдено"), std::string::npos) << none.Errors;
 }
 
+// A session spoiled by hand: one that cannot be read whole is damaged and still shows its work,
+// date and first clock; terminal commands in its lines or its folder's name are spelled out.
+TEST(ClassCheckOfSpoiledRecords, NamesThemDamagedAndPassesNoTerminalCommand) {
+  ScratchDir records, out;
+  const fs::path cut = GoldenRecords::Copy("vargen-variant", records / "cut");
+  WriteAll(cut / "session", ReadAll(cut / "session") + "key Enter\n");
+  const fs::path dated = GoldenRecords::Copy("vargen-variant", records / "dated\x1b]2;owned\x07");
+  const std::string session = ReadAll(dated / "session");
+  WriteAll(dated / "session", std::regex_replace(session, std::regex("\ndate [^\n]*"),
+                                                 "\ndate \x1b[2J2026-01-01"));
+  const auto r =
+      ProgramRun::RunBinary(Bin + "/problab", {"check", records.Path.string()}, out, "");
+  EXPECT_EQ(r.ExitCode, 1) << r.Output << r.Errors;
+  EXPECT_EQ((r.Output + r.Errors).find_first_of("\x1b\x07"), std::string::npos) << r.Output;
+  const std::regex damaged(
+      R"((^|\n)cut +vargen +2026-01-01 00:00:00 +10:20:30\.40 +повреждена: session, строка [0-9]+: строка после строки end\n)");
+  EXPECT_TRUE(std::regex_search(r.Output, damaged)) << r.Output;
+  EXPECT_NE(r.Output.find("dated\\x1b]2;owned\\x07  vargen  \\x1b[2J2026-01-01 "), std::string::npos)
+      << r.Output;
+}
+
 TEST(Lesson, TakesADayOrTwoDaysAndHoldsItsHours) {
   const struct {
     const char* Text;
