@@ -6,12 +6,14 @@
 # clock was fixed with PROBLAB_CLOCK. Checked with one `problab check` command N times (the
 # teacher's variant given with --files, the lesson with --lesson); prints the table of the first
 # run and the mean time of a check.
-#   record/bench/class_check.sh build/bin [N [OUT]]     (OUT keeps the class and its page)
+#   record/bench/class_check.sh build/bin [N [OUT [JOBS]]]   (OUT keeps the class and its page;
+#   JOBS replays at once, the machine's cores by default)
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 n=${2:-5}
 source=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 out=${3:-}
+jobs=${4:+--jobs $4}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 class=${out:-$scratch}/class teacher=$scratch/teacher
@@ -71,10 +73,10 @@ rm "$class/student16-lab6/report.html"
 sed -i '$d' "$class/student21-lab7/session" && echo 'key Enterr' >>"$class/student21-lab7/session"
 
 page=${out:-$scratch}/class.html
-check=("$bin/problab" check --files "$teacher" --lesson "$lesson_from-$lesson_to" --html "$page"
+check=("$bin/problab" check $jobs --files "$teacher" --lesson "$lesson_from-$lesson_to" --html "$page"
   --csv "${out:-$scratch}/class.csv" "$class")
 "${check[@]}" || true
 start=$(date +%s%N)
 for ((k = 0; k < n; k++)); do "${check[@]}" >/dev/null || true; done
 end=$(date +%s%N)
-echo "problab check of $(ls "$class" | wc -l) records on $(nproc) cores, mean of $n: $(((end - start) / n / 1000000)) ms"
+echo "problab check of $(ls "$class" | wc -l) records, ${4:-$(nproc)} at once on $(nproc) cores, mean of $n: $(((end - start) / n / 1000000)) ms"
