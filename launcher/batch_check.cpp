@@ -152,10 +152,11 @@ void RunReplays(const char* argv0, const std::vector<ClassRecord>& records,
   }
 }
 
-std::string FirstLine(const std::string& text) {
+// The first line a replay told, without what the table's row says already (the record's folder).
+std::string FirstLine(const std::string& text, const std::string& dir) {
   std::string line = text.substr(0, text.find('\n'));
-  const std::string head = "problab: ";
-  if (line.compare(0, head.size(), head) == 0) line.erase(0, head.size());
+  for (const std::string& head : {std::string("problab: "), "PROBLAB_REPLAY=" + dir + ": "})
+    if (line.compare(0, head.size(), head) == 0) line.erase(0, head.size());
   return line;
 }
 
@@ -171,7 +172,7 @@ std::string VerdictOf(const ClassRecord& r, const Replayed& job, bool& confirmed
   if (!v) {
     if (WIFSIGNALED(job.Status))
       return "повтор завершился аварийно (сигнал " + std::to_string(WTERMSIG(job.Status)) + ")";
-    return "повтор отказал: " + FirstLine(errors);
+    return "повтор отказал: " + FirstLine(errors, r.Dir);
   }
   using Record::Verdict::Kind;
   switch (v->What) {
