@@ -1,5 +1,6 @@
 #include "record/dialogue.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "runtime/cp866.h"
@@ -22,6 +23,30 @@ std::string ScreenRows(std::string_view cells, int columns) {
   return rows;
 }
 
+namespace {
+
+// The lines of text that hold one of the answers typed and that the screen's rows do not show,
+// blanks round them aside.
+std::string AnswersNotShown(std::string_view lines, std::string_view rows,
+                            const std::vector<std::string>& answers) {
+  std::string out;
+  while (!answers.empty() && !lines.empty()) {
+    const std::size_t end = lines.find('\n');
+    const std::string_view line = lines.substr(0, end);
+    lines = end == std::string_view::npos ? std::string_view() : lines.substr(end + 1);
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string_view::npos) continue;
+    const std::string_view text = line.substr(first, line.find_last_not_of(' ') - first + 1);
+    const bool answer = std::any_of(answers.begin(), answers.end(), [&](const std::string& a) {
+      return text.find(a) != std::string_view::npos;
+    });
+    if (answer && rows.find(text) == std::string_view::npos) (out += line) += '\n';
+  }
+  return out;
+}
+
+}  // namespace
+
 Dialogue::Dialogue(const ReportHead& head) : PageGrown(ReportStart(head)) {
   Clocks.push_back({head.Clock, 0});
 }
@@ -39,11 +64,14 @@ void Dialogue::ScreenAtKey(std::string_view cells, int columns, bool placed, boo
     PageGrown += ReportText(std::exchange(Pending, {}));
     return;
   }
-  // The screen shows what was written since the last key, where the program placed it.
-  Pending.clear();
+  // The screen shows what was written since the last key, where the program placed it; an
+  // answer typed since and then wiped by the program (a figure out of range) stays on the page
+  // as text before it, so that the page shows what the student answered.
+  const std::string rows = ScreenRows(cells, columns);
+  PageGrown += ReportText(AnswersNotShown(std::exchange(Pending, {}), rows, Answers));
+  Answers.clear();
   if (cells == LastScreen) return;
   LastScreen = cells;
-  const std::string rows = ScreenRows(cells, columns);
   ++ScreenCount;
   ScreensGrown += "[Экран " + std::to_string(ScreenCount) +
                   (ClearedSinceKept ? ", после очистки]\n" : "]\n") + rows;
@@ -67,6 +95,13 @@ void Dialogue::KeyByte(uint8_t code) {
   if (std::exchange(ScanNext, false)) return;
   ++Keys;
   ScanNext = code == 0;
+  if (code == '\r' || code == '\n') {
+    if (!Typing.empty()) Answers.push_back(Cp866::ToUtf8(std::exchange(Typing, {})));
+  } else if (code == '\b') {
+    if (!Typing.empty()) Typing.pop_back();
+  } else if (code >= 0x20 && code != 0x7f) {
+    Typing += static_cast<char>(code);
+  }
 }
 
 void Dialogue::NoteClock(const std::string& time) {

@@ -54,6 +54,10 @@ class Dialogue {
   std::vector<ClockRead> Clocks;
   int Keys = 0;
   bool ScanNext = false;
+  // The line being typed (CP866), and the lines typed and ended with Enter since the last key
+  // at which the program placed text (UTF-8).
+  std::string Typing;
+  std::vector<std::string> Answers;
 };
 
 // A screen's rows as UTF-8 lines, each without its trailing blanks, the blank rows at the

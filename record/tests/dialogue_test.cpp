@@ -40,6 +40,34 @@ TEST(Dialogue, FlowingTextIsShownAndPlacedTextByItsScreen) {
   EXPECT_EQ(d.TakeTranscript(), "Введите n\nменю\nменю\n");
 }
 
+// An answer the program wiped (a figure out of range) is still on the page, before the screen
+// that no longer shows it; one the screen shows, and text that was no answer, are not repeated.
+TEST(Dialogue, AnAnswerWipedFromTheScreenStaysOnThePage) {
+  Record::Dialogue d({"lab6", "Работа 6", "1.0.0", "2026-12-30 09:15:02", "09:15:02.41", false});
+  const auto type = [&](std::string_view keys, std::string_view screen) {
+    for (char c : keys) {
+      d.ScreenAtKey(Screen(screen), Columns, false, false);
+      d.KeyByte(static_cast<uint8_t>(c));
+    }
+  };
+  d.Write("n =>\r\n"_cp866);
+  d.ScreenAtKey(Screen("n =>"_cp866), Columns, true, true);
+  d.KeyByte('4');
+  type("x\b9\r", "n => 4");
+  d.Write("49\r\nпусто\r\n"_cp866);  // the echo, and a line the program wrote over at once
+  d.ScreenAtKey(Screen("n =>   от 50"_cp866), Columns, true, false);  // 49 wiped
+  d.KeyByte('5');
+  type("0\r", "n => 5");
+  d.Write("50\r\n"_cp866);
+  d.ScreenAtKey(Screen("n => 50 итог"_cp866), Columns, true, false);  // 50 shown
+  const std::string body = Body(d);
+  EXPECT_NE(body.find("<pre>\n49\n</pre>\n<pre class=\"screen\">n =&gt;   от 50\n"),
+            std::string::npos)
+      << body;
+  EXPECT_EQ(body.find("пусто"), std::string::npos) << body;
+  EXPECT_EQ(body.find("<pre>\n50\n"), std::string::npos) << body;
+}
+
 TEST(Dialogue, ThePageEndsWithEveryClockAndWhatReproducesThem) {
   Record::Dialogue d({"lab5", "Работа 5", "1.0.0", "2026-12-30 09:15:02", "09:15:02.41", false});
   d.KeyByte('1');
