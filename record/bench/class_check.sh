@@ -66,9 +66,11 @@ lesson_to=$(date -d '+1 minute' '+%Y-%m-%d %H:%M')
 
 # A figure edited in a transcript, one in a page, one in a screen; a page deleted; a session
 # cut short of its end.
-sed -i '0,/[0-9]\.[0-9][0-9]/s//9.99/' "$class/student01-lab1/transcript.txt"
-sed -i '0,/ [0-9]\.[0-9][0-9][0-9]/s// 9.999/' "$class/student06-lab3/report.html"
-sed -i '0,/0\.[0-9][0-9][0-9]/s//0.999/' "$class/student11-lab5/screens.txt"
+# Whatever the figures came out as: the first one's last digit goes up by one.
+edit() { perl -0pi -e 's/(\d\.\d\d)(\d)/$1 . (($2 + 1) % 10)/e' "$1"; }
+edit "$class/student01-lab1/transcript.txt"
+edit "$class/student06-lab3/report.html"
+edit "$class/student11-lab5/screens.txt"
 rm "$class/student16-lab6/report.html"
 sed -i '$d' "$class/student21-lab7/session" && echo 'key Enterr' >>"$class/student21-lab7/session"
 
