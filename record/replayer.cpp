@@ -52,6 +52,7 @@ struct State {
   bool Finished = false;
   std::string PictureProblem;     // a recorded picture that could not be read, and why
   std::set<std::string> Refused;  // names outside the scratch folder, told once each
+  std::string OtherFiles;         // the first of the record's files that is not the teacher's
 };
 
 State& S() {
@@ -131,7 +132,11 @@ void Finish() {
   const Session& rec = s.Recorded;
   Verdict::Result result;
   std::string recorded, why;
-  if (!rec.Damaged.empty()) {
+  // Made on other files: whatever the replay found, that is the verdict; the page it made is
+  // the work on the record's own files.
+  if (!s.OtherFiles.empty()) {
+    result = Verdict::OtherFiles(s.OtherFiles);
+  } else if (!rec.Damaged.empty()) {
     result = Verdict::Damaged(rec.Damaged.front());
   } else if (!ReadRecordFile(s.Dir, "transcript.txt", Limits::Transcript, recorded, why)) {
     result = Verdict::Damaged("transcript.txt: " + why);
@@ -209,11 +214,7 @@ void Start(const Program& program, const std::string& dir) {
   s.Refused.insert(s.Recorded.Outside.begin(), s.Recorded.Outside.end());  // told already
   std::string otherFile;
   const std::string folder = ScratchFolder::Make(s.Recorded, s.Dir, teacherFiles, otherFile);
-  if (!otherFile.empty()) {
-    RemoveTree(folder);
-    s.Out.Fd = STDOUT_FILENO;
-    Verdict::Conclude(s.Out, Verdict::OtherFiles(otherFile), s.Recorded);
-  }
+  s.OtherFiles = otherFile;
   ScratchFolder::EnterAndRemoveAfter(folder);
   Detach();
   s.Seen = std::make_unique<Dialogue>(

@@ -55,25 +55,23 @@ std::string Make(const Session& session, const std::string& recordDir,
       if (errno != ENOENT)
         RefuseAndRemove(folder, "файл записи files/" + name + " отклонён: " + why);
       if (!teacherDir.empty()) {
-        otherFile = "в записи нет files/" + name + ", который работа прочитала";
-        return folder;
+        if (otherFile.empty()) otherFile = "в записи нет files/" + name + ", который работа прочитала";
+      } else {
+        Tell("в записи нет files/" + name + "; повтор идёт без него");
       }
-      Tell("в записи нет files/" + name + "; повтор идёт без него");
       continue;
     }
     copied += bytes.size();
     if (copied > Limits::KeptFiles)
       RefuseAndRemove(folder, "файлы записи (files/) вместе больше " + SizeText(Limits::KeptFiles));
-    if (!teacherDir.empty()) {
-      std::string theirs;
-      if (!ReadRecordFile(teacherDir, name, Limits::KeptFile, theirs, why)) {
+    // The first file that is not the teacher's names the fault; the work is replayed on the
+    // record's own files all the same, so that its page can be read.
+    std::string theirs;
+    if (!teacherDir.empty() && otherFile.empty()) {
+      if (!ReadRecordFile(teacherDir, name, Limits::KeptFile, theirs, why))
         otherFile = "у преподавателя нет файла " + name + " (" + teacherDir + ": " + why + ")";
-        return folder;
-      }
-      if (theirs != bytes) {
+      else if (theirs != bytes)
         otherFile = "files/" + name + " не совпадает с файлом " + name + " в " + teacherDir;
-        return folder;
-      }
     }
     const std::string in = FolderOf(name);
     if (!MakeDirectories(in.empty() ? folder : folder + "/" + in) ||

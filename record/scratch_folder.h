@@ -15,7 +15,8 @@ namespace Record::ScratchFolder {
 // limits (record_limits.h), is a refusal (exit code 2) that leaves no folder behind. A file of
 // the session missing from files/ is told on standard error, and the replay goes on without it.
 // Given the teacher's files (teacherDir not empty), each file the record kept must be the
-// teacher's file of its name: otherwise otherFile tells which one is not (the caller refuses).
+// teacher's file of its name: otherwise otherFile tells the first one that is not (the verdict),
+// and the folder holds the record's files all the same.
 std::string Make(const Session& session, const std::string& recordDir,
                  const std::string& teacherDir, std::string& otherFile);
 

@@ -108,8 +108,8 @@ TEST_F(ClassCheck, NamesEachFaultInItsRow) {
     const std::string report = ReadAll(Out / (*it)[1].str());
     EXPECT_NE(report.find("</html>"), std::string::npos) << (*it)[1];
   }
-  // egor's replay never ran: its files are not the teacher's.
-  EXPECT_EQ(links, 5) << page;
+  // egor's too, replayed on the files of the record, which are not the teacher's.
+  EXPECT_EQ(links, 6) << page;
 }
 
 TEST_F(ClassCheck, OneRecordOrSeveralFoldersAlike) {
