@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "record/program_line.h"
+#include "testsupport/program_run.h"
 #include "testsupport/scratch_dir.h"
 
 namespace GoldenRecords {
@@ -53,6 +55,27 @@ std::string TranscriptOfAFullRun(const std::string& ref) {
   return transcript;
 }
 
+namespace {
+
+// The page the replay of the record at dir makes, written there as its report.html.
+void WriteReplaysPage(const fs::path& dir) {
+  const std::string session = ProgramRun::ReadAll(dir / "session");
+  const std::string first = session.substr(0, session.find('\n'));
+  const auto program = Record::ProgramOfLine(first);
+  if (!program) throw std::runtime_error(dir.string() + ": no program line first");
+  const ProgramRun::ScratchDir cwd;
+  ProgramRun::Spec replay;
+  replay.Argv = {ProgramRun::Binary(std::string(*program))};
+  replay.Dir = cwd.Path;
+  replay.Env = {"PROBLAB_REPLAY=" + dir.string(),
+                "PROBLAB_REPLAY_REPORT=" + (dir / "report.html").string()};
+  const ProgramRun::Result r = ProgramRun::Run(replay);
+  if (!fs::exists(dir / "report.html"))
+    throw std::runtime_error(dir.string() + ": its replay made no page (exit code " + std::to_string(r.ExitCode) + "): " + r.Output + r.Errors);
+}
+
+}  // namespace
+
 fs::path Copy(const std::string& name, const fs::path& to) {
   fs::copy(Folder() / name, to, fs::copy_options::recursive);
   if (fs::exists(to / "transcript.ref")) {
@@ -60,6 +83,7 @@ fs::path Copy(const std::string& name, const fs::path& to) {
                          TranscriptOfAFullRun(ProgramRun::ReadAll(to / "transcript.ref")));
     fs::remove(to / "transcript.ref");
   }
+  WriteReplaysPage(to);
   return to;
 }
 

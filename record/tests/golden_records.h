@@ -1,7 +1,9 @@
-// The golden records of record/tests/golden, as the tests that replay or spoil them take them: a
-// record of a program's scripted full run keeps no transcript of its own, only its reference to
-// the program's expected transcript of that run (transcript.ref), so that a changed screen is
-// recorded once.
+// The golden records of record/tests/golden, as the tests that replay or spoil them take them.
+// What can be made again is not kept twice: a record of a program's scripted full run keeps no
+// transcript of its own, only its reference to the program's expected transcript of that run
+// (transcript.ref), so that a changed screen is recorded once; and no golden record keeps its
+// page, which is the one its replay makes (the page's making is tested by a fixture of lab5's
+// and by the dialogue's and the page's own tests).
 #pragma once
 
 #include <filesystem>
@@ -14,7 +16,8 @@ namespace GoldenRecords {
 std::filesystem::path Folder();
 // The names of the golden records, in order.
 std::vector<std::string> Names();
-// A copy of the golden record name at to, whole: with the transcript its transcript.ref makes.
+// A copy of the golden record name at to, whole: with the transcript its transcript.ref makes,
+// and the page its replay makes (report.html).
 std::filesystem::path Copy(const std::string& name, const std::filesystem::path& to);
 // The transcript a transcript.ref makes: the program's expected transcript (its "from" line)
 // without its trailing blanks, changed by the rest, the commands of a plain diff to the record's

@@ -1,8 +1,7 @@
 // The page of a work that places its text (lab5's menus): the screens it showed at its keys, in
 // order, as the screen had them (figures in their columns, the help line's arrows as arrows),
 // the pictures between them and a rule where the screen was cleared; and nowhere in the record
-// a control byte. The golden record's page is the one its replay makes (the golden test
-// confirms that), so this is the replay's page too.
+// a control byte. The page is the one the golden record's replay makes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,7 +21,8 @@ using ProgramRun::ScratchDir;
 const fs::path Source = PROBLAB_SOURCE_DIR;
 
 TEST(ReportScreens, Lab5ShowsItsScreensInOrderWithPicturesAndRules) {
-  const fs::path rec = Source / "record/tests/golden/lab5-both-tasks";
+  ScratchDir copies;
+  const fs::path rec = GoldenRecords::Copy("lab5-both-tasks", copies / "rec");
   const std::string page = ReadAll(rec / "report.html");
 
   std::string sequence;
