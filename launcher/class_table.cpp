@@ -1,6 +1,7 @@
 #include "launcher/class_table.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "record/html_report.h"
 #include "record/visible_text.h"
@@ -17,8 +18,12 @@ std::vector<std::string> Cells(const TableRow& row) {
           Record::Visible(row.FirstClock), Record::Visible(VerdictCell(row))};
 }
 
+// A cell that a spreadsheet would take for a formula (a folder named "=HYPERLINK(...)") is kept
+// as text by a leading apostrophe.
 std::string CsvField(const std::string& text) {
   std::string out = "\"";
+  if (!text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos)
+    out += '\'';
   for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
   return out + "\"";
 }

@@ -122,7 +122,8 @@ TEST_F(ClassCheck, OneRecordOrSeveralFoldersAlike) {
 }
 
 // A session spoiled by hand: one that cannot be read whole is damaged and still shows its work,
-// date and first clock; terminal commands in its lines or its folder's name are spelled out.
+// date and first clock; terminal commands in its lines or its folder's name are spelled out, and
+// a name that is a formula stays text in the CSV.
 TEST(ClassCheckOfSpoiledRecords, NamesThemDamagedAndPassesNoTerminalCommand) {
   ScratchDir records, out;
   const fs::path cut = GoldenRecords::Copy("vargen-variant", records / "cut");
@@ -131,9 +132,15 @@ TEST(ClassCheckOfSpoiledRecords, NamesThemDamagedAndPassesNoTerminalCommand) {
   const std::string session = ReadAll(dated / "session");
   WriteAll(dated / "session", std::regex_replace(session, std::regex("\ndate [^\n]*"),
                                                  "\ndate \x1b[2J2026-01-01"));
-  const auto r =
-      ProgramRun::RunBinary(Bin + "/problab", {"check", records.Path.string()}, out, "");
+  GoldenRecords::Copy("vargen-variant", records / "=HYPERLINK(\"http:x\")");
+  const auto r = ProgramRun::RunBinary(
+      Bin + "/problab", {"check", "--csv", (out / "class.csv").string(), records.Path.string()},
+      out, "");
   EXPECT_EQ(r.ExitCode, 1) << r.Output << r.Errors;
+  // A name that a spreadsheet would take for a formula stays text there.
+  EXPECT_NE(ReadAll(out / "class.csv").find("\r\n\"'=HYPERLINK(\"\"http:x\"\")\",\"vargen\""),
+            std::string::npos)
+      << ReadAll(out / "class.csv");
   EXPECT_EQ((r.Output + r.Errors).find_first_of("\x1b\x07"), std::string::npos) << r.Output;
   const std::regex damaged(
       R"((^|\n)cut +vargen +2026-01-01 00:00:00 +10:20:30\.40 +повреждена: session, строка [0-9]+: строка после строки end\n)");
