@@ -1,7 +1,8 @@
 // The limit on failed codes: a login is refused, before any code is checked, while its address
 // or the identifier it names has had too many failures within the window. Each key keeps the
 // times of its last failures only, and keys whose failures are all older than the window are
-// dropped, so the memory stays bounded by the failures of one window.
+// dropped, so the memory stays bounded by the failures of one window. Not safe from two threads
+// at once: the server calls it from the one thread of its requests.
 #pragma once
 
 #include <chrono>

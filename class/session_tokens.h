@@ -1,6 +1,7 @@
 // The logged-in sessions of the server, one random token each (the cookie's value): 256 bits
 // from the kernel in base64url, 43 characters. A token lasts a fixed time from its login, ends
-// at logout, and all of a person's end when their code is reset.
+// at logout, and all of a person's end when their code is reset. Not safe from two threads at
+// once: the server calls it from the one thread of its requests.
 #pragma once
 
 #include <chrono>
