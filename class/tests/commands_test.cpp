@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -250,12 +249,8 @@ TEST(ClassCommands, HelpIsRussianAndNamesEveryVerb) {
 
 TEST(ClassCommands, SpeaksTheCodesetOfTheLocale) {
   ScratchDir dir;
-  const std::string locales = (dir / "locales").string();
-  fs::create_directory(locales);
-  if (std::system(
-          ("localedef -i ru_RU -f KOI8-R " + locales + "/ru_RU.KOI8-R >/dev/null 2>&1").c_str()) !=
-      0)
-    GTEST_SKIP() << "localedef cannot make ru_RU.KOI8-R here";
+  const std::string locales = ProgramRun::Koi8Locales(dir);
+  if (locales.empty()) GTEST_SKIP() << "localedef cannot make ru_RU.KOI8-R here";
   ASSERT_EQ(Problab(dir, {"init", "c"}).ExitCode, 0);
   // "Иванов" as a KOI8-R terminal types it.
   const Result r = Problab(dir, {"add", "c", "ivanov", "\xE9\xD7\xC1\xCE\xCF\xD7"},
