@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "class/folder_io.h"
 #include "runtime/cp866.h"
@@ -33,13 +34,20 @@ bool MakeClassFolder(const std::string& dir, const std::string& teacherHash, std
   return SaveRoster(dir, roster, error);
 }
 
+namespace {
+
+bool IsClass(const std::string& dir, std::string& error) {
+  if (access(ClassFile(dir).c_str(), F_OK) == 0 || errno != ENOENT) return true;
+  error = QuotedPath(dir) + std::string(" - не каталог класса: нет файла class (создать: "
+                                        "problab class init КАТАЛОГ)"_cp866);
+  return false;
+}
+
+}  // namespace
+
 std::optional<Roster> LoadRoster(const std::string& dir, std::string& error) {
+  if (!IsClass(dir, error)) return std::nullopt;
   const std::string file = ClassFile(dir);
-  if (access(file.c_str(), F_OK) != 0 && errno == ENOENT) {
-    error = QuotedPath(dir) + std::string(" - не каталог класса: нет файла class (создать: "
-                                          "problab class init КАТАЛОГ)"_cp866);
-    return std::nullopt;
-  }
   std::string text;
   if (!ReadWhole(file, text, error)) return std::nullopt;
   auto roster = ParseRoster(text, error);
@@ -49,6 +57,15 @@ std::optional<Roster> LoadRoster(const std::string& dir, std::string& error) {
 
 bool SaveRoster(const std::string& dir, const Roster& roster, std::string& error) {
   return ReplaceFile(ClassFile(dir), FormatRoster(roster), error);
+}
+
+std::optional<RosterChange> BeginRosterChange(const std::string& dir, std::string& error) {
+  if (!IsClass(dir, error)) return std::nullopt;
+  auto lock = ClassLock::Take(dir, error);
+  if (!lock) return std::nullopt;
+  auto roster = LoadRoster(dir, error);
+  if (!roster) return std::nullopt;
+  return RosterChange{std::move(*lock), std::move(*roster)};
 }
 
 std::optional<ClassLock> ClassLock::Take(const std::string& dir, std::string& error) {

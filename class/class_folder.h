@@ -41,4 +41,13 @@ class ClassLock {
   int Fd;
 };
 
+// A change of the roster: the lock taken, then the roster read under it. The lock is taken in a
+// class only, so a folder that is none gets no lock file. Save the changed Roster with
+// SaveRoster while the change lives.
+struct RosterChange {
+  ClassLock Lock;
+  Class::Roster Roster;
+};
+std::optional<RosterChange> BeginRosterChange(const std::string& dir, std::string& error);
+
 }  // namespace Class

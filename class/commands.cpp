@@ -86,9 +86,9 @@ int Add(const std::string& dir, const std::string& id, const std::string& typedN
     Refuse(Join({"недопустимое имя "_cp866, QuotedPath(typedName),
                  ": нужна одна строка, до 100 знаков"_cp866}));
   std::string error;
-  const auto lock = ClassLock::Take(dir, error);
-  auto roster = lock ? LoadRoster(dir, error) : std::nullopt;
-  if (!roster) return Failed(error);
+  auto change = BeginRosterChange(dir, error);
+  if (!change) return Failed(error);
+  Roster* roster = &change->Roster;
   if (roster->Find(id) != nullptr)
     return Failed(Join({"студент "_cp866, QuotedPath(id), " уже есть в классе"_cp866}));
   const std::string code = NewCode();
@@ -124,9 +124,9 @@ int List(const std::string& dir) {
 int Reset(const std::string& dir, const std::string& id) {
   if (!IsValidId(id)) Refuse(Join({"недопустимый идентификатор "_cp866, QuotedPath(id)}));
   std::string error;
-  const auto lock = ClassLock::Take(dir, error);
-  auto roster = lock ? LoadRoster(dir, error) : std::nullopt;
-  if (!roster) return Failed(error);
+  auto change = BeginRosterChange(dir, error);
+  if (!change) return Failed(error);
+  Roster* roster = &change->Roster;
   const std::string code = NewCode();
   if (id == TeacherId) {
     roster->TeacherHash = HashCode(code);

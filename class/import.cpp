@@ -42,12 +42,12 @@ int Import(const std::string& dir, const std::string& file) {
     Complain(Join({QuotedPath(file), ", ", error}));
     return CommandFailed;
   }
-  const auto lock = ClassLock::Take(dir, error);
-  auto roster = lock ? LoadRoster(dir, error) : std::nullopt;
-  if (!roster) {
+  auto change = BeginRosterChange(dir, error);
+  if (!change) {
     Complain(error);
     return CommandFailed;
   }
+  Roster* roster = &change->Roster;
   std::vector<std::string> errors;
   std::vector<Student> added;
   std::set<std::string> seen;

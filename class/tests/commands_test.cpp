@@ -198,6 +198,9 @@ TEST(ClassCommands, RefusesWhatItCannotDoAndLeavesTheClassAsItWas) {
       {"reset of nobody", {"reset", "c", "nobody"}, "", 1, "нет студента \"nobody\""},
       {"missing folder", {"list", "nowhere"}, "", 1, "\"nowhere\" - не каталог класса"},
       {"folder not a class", {"add", "plain", "x", "Имя"}, "", 1, "\"plain\" - не каталог класса"},
+      {"reset outside a class", {"reset", "plain", "x"}, "", 1, "\"plain\" - не каталог класса"},
+      {"import outside a class", {"import", "nowhere", "group.csv"}, "x,Имя\n", 1,
+       "\"nowhere\" - не каталог класса"},
       {"missing csv", {"import", "c", "none.csv"}, "", 1, "\"none.csv\": No such file or directory"},
       {"open quote", {"import", "c", "group.csv"}, "a1,Имя\na2,\"Имя\n", 1,
        "\"group.csv\", строка 2: кавычка не закрыта"},
@@ -228,7 +231,7 @@ TEST(ClassCommands, RefusesWhatItCannotDoAndLeavesTheClassAsItWas) {
     EXPECT_EQ(Codes(r.Output).size(), 0u) << r.Output;
     EXPECT_EQ(dir.Read("c/class"), before);
     EXPECT_FALSE(fs::exists(dir / "x")) << "nothing made outside the class";
-    EXPECT_FALSE(fs::exists(dir / "plain/class"));
+    EXPECT_TRUE(fs::is_empty(dir / "plain"));
   }
 }
 
