@@ -14,10 +14,18 @@
 
 namespace Class {
 
-std::string ClassFile(const std::string& dir) { return dir + "/class"; }
-std::string VariantsDir(const std::string& dir) { return dir + "/variants"; }
-std::string StudentsDir(const std::string& dir) { return dir + "/students"; }
-std::string RecordsDir(const std::string& dir) { return dir + "/records"; }
+std::string ClassFile(const std::string& dir) {
+  return dir + "/class";
+}
+std::string VariantsDir(const std::string& dir) {
+  return dir + "/variants";
+}
+std::string StudentsDir(const std::string& dir) {
+  return dir + "/students";
+}
+std::string RecordsDir(const std::string& dir) {
+  return dir + "/records";
+}
 
 bool MakeClassFolder(const std::string& dir, const std::string& teacherHash, std::string& error) {
   if (!MakeFolder(dir, error)) return false;
@@ -38,8 +46,9 @@ namespace {
 
 bool IsClass(const std::string& dir, std::string& error) {
   if (access(ClassFile(dir).c_str(), F_OK) == 0 || errno != ENOENT) return true;
-  error = QuotedPath(dir) + std::string(" - не каталог класса: нет файла class (создать: "
-                                        "problab class init КАТАЛОГ)"_cp866);
+  error = QuotedPath(dir) + std::string(
+                                " - не каталог класса: нет файла class (создать: "
+                                "problab class init КАТАЛОГ)"_cp866);
   return false;
 }
 
@@ -84,7 +93,9 @@ std::optional<ClassLock> ClassLock::Take(const std::string& dir, std::string& er
   return ClassLock(fd);
 }
 
-ClassLock::ClassLock(ClassLock&& other) noexcept : Fd(other.Fd) { other.Fd = -1; }
+ClassLock::ClassLock(ClassLock&& other) noexcept : Fd(other.Fd) {
+  other.Fd = -1;
+}
 
 ClassLock::~ClassLock() {
   if (Fd >= 0) close(Fd);

@@ -34,8 +34,7 @@ std::string Crypt(std::string_view phrase, const char* setting) {
 bool SameBytes(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   unsigned char differ = 0;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    differ |= static_cast<unsigned char>(a[i] ^ b[i]);
+  for (std::size_t i = 0; i < a.size(); ++i) differ |= static_cast<unsigned char>(a[i] ^ b[i]);
   return differ == 0;
 }
 
@@ -87,8 +86,8 @@ bool CodeMatches(std::string_view typed, const std::string& hash) {
 bool LooksLikeHash(std::string_view text) {
   if (text.substr(0, Yescrypt.size()) != Yescrypt || text.size() < 20) return false;
   for (const char c : text)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-          c == '$' || c == '.' || c == '/'))
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '$' ||
+          c == '.' || c == '/'))
       return false;
   return true;
 }

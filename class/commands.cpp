@@ -7,12 +7,12 @@
 
 #include "class/class_folder.h"
 #include "class/code.h"
-#include "class/folder_io.h"
 #include "class/command_output.h"
+#include "class/folder_io.h"
 #include "class/import.h"
 #include "class/join.h"
-#include "class/student_id.h"
 #include "class/student_folders.h"
+#include "class/student_id.h"
 #include "runtime/cp866.h"
 #include "suite/command_line.h"
 
@@ -21,27 +21,28 @@ namespace Class {
 namespace {
 
 void Help() {
-  Suite::WriteText(stdout,
-                   "problab class - класс на сервере: студенты, их коды и папки.\n\n"
-                   "Использование:\n"
-                   "  problab class init КАТАЛОГ\n"
-                   "      создать каталог класса (variants/, students/, records/ и файл class)\n"
-                   "      и показать код преподавателя\n"
-                   "  problab class add КАТАЛОГ ИДЕНТИФИКАТОР \"Имя\"\n"
-                   "      добавить студента и показать его код\n"
-                   "  problab class import КАТАЛОГ ФАЙЛ\n"
-                   "      добавить студентов из CSV (идентификатор, имя; UTF-8) и показать\n"
-                   "      таблицу кодов для раздачи\n"
-                   "  problab class list КАТАЛОГ\n"
-                   "      список студентов\n"
-                   "  problab class reset КАТАЛОГ ИДЕНТИФИКАТОР\n"
-                   "      новый код студента (или преподавателя: ИДЕНТИФИКАТОР teacher)\n"
-                   "  problab class --help\n"
-                   "      эта справка\n\n"
-                   "Код показывается один раз: в классе хранится только его хеш. Идентификатор -\n"
-                   "латинские буквы, цифры, \".\", \"_\" и \"-\" (до 32, первый - буква или цифра).\n"
-                   "Вход на сервер: идентификатор и код; преподаватель входит как teacher.\n"
-                   "Код выхода: 0 - сделано; 1 - не сделано; 2 - неверная команда.\n"_cp866);
+  Suite::WriteText(
+      stdout,
+      "problab class - класс на сервере: студенты, их коды и папки.\n\n"
+      "Использование:\n"
+      "  problab class init КАТАЛОГ\n"
+      "      создать каталог класса (variants/, students/, records/ и файл class)\n"
+      "      и показать код преподавателя\n"
+      "  problab class add КАТАЛОГ ИДЕНТИФИКАТОР \"Имя\"\n"
+      "      добавить студента и показать его код\n"
+      "  problab class import КАТАЛОГ ФАЙЛ\n"
+      "      добавить студентов из CSV (идентификатор, имя; UTF-8) и показать\n"
+      "      таблицу кодов для раздачи\n"
+      "  problab class list КАТАЛОГ\n"
+      "      список студентов\n"
+      "  problab class reset КАТАЛОГ ИДЕНТИФИКАТОР\n"
+      "      новый код студента (или преподавателя: ИДЕНТИФИКАТОР teacher)\n"
+      "  problab class --help\n"
+      "      эта справка\n\n"
+      "Код показывается один раз: в классе хранится только его хеш. Идентификатор -\n"
+      "латинские буквы, цифры, \".\", \"_\" и \"-\" (до 32, первый - буква или цифра).\n"
+      "Вход на сервер: идентификатор и код; преподаватель входит как teacher.\n"
+      "Код выхода: 0 - сделано; 1 - не сделано; 2 - неверная команда.\n"_cp866);
 }
 
 [[noreturn]] void Refuse(std::string_view cp866) {
@@ -54,15 +55,17 @@ int Failed(const std::string& error) {
   return CommandFailed;
 }
 
-
 void CheckCount(int argc, int wanted, std::string_view verb, std::string_view arguments) {
   if (argc == wanted) return;
-  Refuse(Join({verb, argc < wanted ? ": не хватает аргументов, нужно "_cp866
-                                    : ": лишние аргументы, нужно "_cp866,
-                arguments}));
+  Refuse(Join(
+      {verb,
+       argc < wanted ? ": не хватает аргументов, нужно "_cp866 : ": лишние аргументы, нужно "_cp866,
+       arguments}));
 }
 
-void PrintCode(const std::string& code) { std::printf("\n    %s\n\n", code.c_str()); }
+void PrintCode(const std::string& code) {
+  std::printf("\n    %s\n\n", code.c_str());
+}
 
 int Init(const std::string& dir) {
   const std::string code = NewCode();
@@ -80,7 +83,8 @@ int Init(const std::string& dir) {
 }
 
 int Add(const std::string& dir, const std::string& id, const std::string& typedName) {
-  if (!IsValidId(id) || id == TeacherId) Refuse(Join({"недопустимый идентификатор "_cp866, QuotedPath(id)}));
+  if (!IsValidId(id) || id == TeacherId)
+    Refuse(Join({"недопустимый идентификатор "_cp866, QuotedPath(id)}));
   const std::string name = TrimmedName(LocaleToUtf8(typedName));
   if (!IsValidName(name))
     Refuse(Join({"недопустимое имя "_cp866, QuotedPath(typedName),
@@ -102,11 +106,6 @@ int Add(const std::string& dir, const std::string& id, const std::string& typedN
   return 0;
 }
 
-// The attempts kept for a student: the folders in DIR/records/ID.
-std::size_t Attempts(const std::string& dir, const std::string& id) {
-  return AttemptFolders(dir, id).size();
-}
-
 int List(const std::string& dir) {
   std::string error;
   const auto roster = LoadRoster(dir, error);
@@ -114,7 +113,7 @@ int List(const std::string& dir) {
   Table table({Cp866::ToUtf8("Идентификатор"_cp866), Cp866::ToUtf8("Имя"_cp866),
                Cp866::ToUtf8("Попыток"_cp866)});
   for (const Student& s : roster->Students)
-    table.Add({s.Id, s.Name, std::to_string(Attempts(dir, s.Id))});
+    table.Add({s.Id, s.Name, std::to_string(AttemptFolders(dir, s.Id).size())});
   if (!roster->Students.empty()) std::fputs(Utf8ToLocale(table.Utf8()).c_str(), stdout);
   Suite::WriteText(stdout, "Студентов: "_cp866);
   std::printf("%zu\n", roster->Students.size());
@@ -133,11 +132,12 @@ int Reset(const std::string& dir, const std::string& id) {
   } else if (Student* s = roster->Find(id)) {
     s->Hash = HashCode(code);
   } else {
-    return Failed(
-        Join({"нет студента "_cp866, QuotedPath(id), " (список: problab class list КАТАЛОГ)"_cp866}));
+    return Failed(Join(
+        {"нет студента "_cp866, QuotedPath(id), " (список: problab class list КАТАЛОГ)"_cp866}));
   }
   if (!SaveRoster(dir, *roster, error)) return Failed(error);
-  Suite::WriteText(stdout, id == TeacherId ? "Новый код преподавателя:"_cp866 : "Новый код студента "_cp866);
+  Suite::WriteText(
+      stdout, id == TeacherId ? "Новый код преподавателя:"_cp866 : "Новый код студента "_cp866);
   if (id != TeacherId) std::printf("%s:", id.c_str());
   PrintCode(code);
   Suite::WriteText(stdout, "Старый код больше не действует. Новый показан один раз.\n"_cp866);

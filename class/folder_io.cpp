@@ -32,7 +32,9 @@ bool WriteAllTo(int fd, const std::string& bytes) {
 
 }  // namespace
 
-std::string QuotedPath(const std::string& path) { return "\"" + Cp866::FromLocale(path) + "\""; }
+std::string QuotedPath(const std::string& path) {
+  return "\"" + Cp866::FromLocale(path) + "\"";
+}
 
 std::string SystemError(const std::string& path) {
   return QuotedPath(path) + ": " + Cp866::FromLocale(std::strerror(errno));

@@ -66,9 +66,11 @@ int Import(const std::string& dir, const std::string& file) {
     else if (!IsValidName(name))
       errors.push_back(RowError(row, "недопустимое имя: нужна одна строка, до 100 знаков"_cp866));
     else if (roster->Find(id) != nullptr)
-      errors.push_back(RowError(row, Join({"студент "_cp866, quotedId, " уже есть в классе"_cp866})));
+      errors.push_back(
+          RowError(row, Join({"студент "_cp866, quotedId, " уже есть в классе"_cp866})));
     else if (!seen.insert(id).second)
-      errors.push_back(RowError(row, Join({"идентификатор "_cp866, quotedId, " повторяется"_cp866})));
+      errors.push_back(
+          RowError(row, Join({"идентификатор "_cp866, quotedId, " повторяется"_cp866})));
     else
       added.push_back({id, name, {}});
   }
@@ -99,7 +101,8 @@ int Import(const std::string& dir, const std::string& file) {
   }
   Suite::WriteText(stdout, "Добавлено студентов: "_cp866);
   std::printf("%zu\n\n%s\n", added.size(), Utf8ToLocale(table.Utf8()).c_str());
-  Suite::WriteText(stdout, "Коды показаны один раз. Потерянный код заменит новым\n"
+  Suite::WriteText(stdout,
+                   "Коды показаны один раз. Потерянный код заменит новым\n"
                    "problab class reset КАТАЛОГ ИДЕНТИФИКАТОР.\n"_cp866);
   return 0;
 }

@@ -51,6 +51,8 @@ void LoginLimit::Failed(const std::string& address, const std::string& id) {
   ById.Failed(id, now);
 }
 
-void LoginLimit::Succeeded(const std::string& id) { ById.Forget(id); }
+void LoginLimit::Succeeded(const std::string& id) {
+  ById.Forget(id);
+}
 
 }  // namespace Class

@@ -2,4 +2,6 @@
 // launcher, which every work starts through, links nothing of the class (nor libcrypt).
 #include "class/commands.h"
 
-int main(int argc, char** argv) { return Class::RunCommand(argc, argv); }
+int main(int argc, char** argv) {
+  return Class::RunCommand(argc, argv);
+}

@@ -69,7 +69,8 @@ std::optional<Roster> ParseRoster(std::string_view text, std::string& error) {
       if (roster.Find(fields[1]) != nullptr) return fail("идентификатор повторяется"_cp866);
       if (!LooksLikeHash(fields[2])) return fail("испорчен хеш кода"_cp866);
       if (!IsValidName(fields[3])) return fail("недопустимое имя"_cp866);
-      roster.Students.push_back({std::string(fields[1]), TrimmedName(fields[3]), std::string(fields[2])});
+      roster.Students.push_back(
+          {std::string(fields[1]), TrimmedName(fields[3]), std::string(fields[2])});
     } else {
       return fail("непонятная строка"_cp866);
     }

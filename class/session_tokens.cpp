@@ -58,7 +58,9 @@ Duration SessionTokens::Left(const std::string& token) {
   return found->second.Expires - now;
 }
 
-void SessionTokens::End(const std::string& token) { Entries.erase(token); }
+void SessionTokens::End(const std::string& token) {
+  Entries.erase(token);
+}
 
 void SessionTokens::EndAllOf(const std::string& id) {
   std::erase_if(Entries, [&](const auto& entry) { return entry.second.Who.Id == id; });

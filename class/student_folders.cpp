@@ -5,10 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -96,7 +96,8 @@ unsigned long AttemptNumber(const std::string& name, const std::string& prefix) 
 
 bool CheckId(const std::string& id, std::string& error) {
   if (IsValidId(id) && id != TeacherId) return true;
-  error = std::string("недопустимый идентификатор студента \""_cp866) + Cp866::FromLocale(id) + "\"";
+  error =
+      std::string("недопустимый идентификатор студента \""_cp866) + Cp866::FromLocale(id) + "\"";
   return false;
 }
 
@@ -153,7 +154,8 @@ std::optional<std::string> NewAttemptFolder(const std::string& dir, const std::s
   if (!MakeFolder(records, error)) return std::nullopt;
   const std::string prefix = work + "-" + LocalDate(when);
   unsigned long last = 0;
-  for (const std::string& name : Entries(records)) last = std::max(last, AttemptNumber(name, prefix));
+  for (const std::string& name : Entries(records))
+    last = std::max(last, AttemptNumber(name, prefix));
   for (unsigned long n = last + 1;; ++n) {
     const std::string folder = records + "/" + prefix + "-" + std::to_string(n);
     if (mkdir(folder.c_str(), 0777) == 0) return folder;

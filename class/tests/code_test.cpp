@@ -1,12 +1,13 @@
 // The personal codes: their printed form and the randomness behind it, what a typed code may
 // hold, and the yescrypt hashes they are kept as.
+#include "class/code.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <set>
 #include <string>
 
-#include "class/code.h"
 #include "class/roster.h"
 #include "runtime/cp866.h"
 
@@ -107,7 +108,8 @@ TEST(Roster, ReadsBackWhatItWritesAndRefusesADamagedFile) {
       {"problab class 1\nteacher\t" + hash + "\nstudent\tx\t" + hash + "\tИмя\nstudent\tx\t" +
            hash + "\tИмя\n",
        "строка 4: идентификатор повторяется"},
-      {"problab class 1\nteacher\t" + hash + "\nstudent\tx\tplain\tИмя\n", "строка 3: испорчен хеш"},
+      {"problab class 1\nteacher\t" + hash + "\nstudent\tx\tplain\tИмя\n",
+       "строка 3: испорчен хеш"},
       {"problab class 1\nteacher\t" + hash + "\nstudent\tx\t" + hash + "\n",
        "строка 3: непонятная строка"},
   };

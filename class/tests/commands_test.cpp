@@ -65,8 +65,8 @@ TEST(ClassCommands, InitMakesTheLayoutAndPrintsTheTeachersCodeOnce) {
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(dir / "c")) names.push_back(e.path().filename());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"class", "class.lock", "records", "students",
-                                             "variants"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"class", "class.lock", "records", "students", "variants"}));
 }
 
 TEST(ClassCommands, AddListAndResetKeepEachStudentsCodeWorking) {
@@ -158,7 +158,8 @@ TEST(ClassCommands, ImportOfAThirtyStudentsGroupGivesThirtyWorkingCodes) {
   ScratchDir dir;
   ASSERT_EQ(Problab(dir, {"init", "c"}).ExitCode, 0);
   std::string csv = "id,name\n";
-  for (int i = 1; i <= 30; ++i) csv += "st" + std::to_string(i) + ",Студент " + std::to_string(i) + "\n";
+  for (int i = 1; i <= 30; ++i)
+    csv += "st" + std::to_string(i) + ",Студент " + std::to_string(i) + "\n";
   dir.Write("group.csv", csv);
   const Result r = Problab(dir, {"import", "c", "group.csv"});
   ASSERT_EQ(r.ExitCode, 0) << r.Errors;
@@ -182,9 +183,16 @@ TEST(ClassCommands, RefusesWhatItCannotDoAndLeavesTheClassAsItWas) {
   const Case cases[] = {
       {"no verb", {}, "", 2, "нужна команда: init, add, import, list или reset"},
       {"unknown verb", {"remove", "c"}, "", 2, "неизвестная команда \"remove\""},
-      {"too few", {"add", "c", "x"}, "", 2, "add: не хватает аргументов, нужно КАТАЛОГ ИДЕНТИФИКАТОР"},
+      {"too few",
+       {"add", "c", "x"},
+       "",
+       2,
+       "add: не хватает аргументов, нужно КАТАЛОГ ИДЕНТИФИКАТОР"},
       {"too many", {"list", "c", "d"}, "", 2, "list: лишние аргументы, нужно КАТАЛОГ"},
-      {"duplicate id", {"add", "c", "ivanov", "Другой Иванов"}, "", 1,
+      {"duplicate id",
+       {"add", "c", "ivanov", "Другой Иванов"},
+       "",
+       1,
        "студент \"ivanov\" уже есть в классе"},
       {"path in id", {"add", "c", "../x", "Имя"}, "", 2, "недопустимый идентификатор \"../x\""},
       {"slash in id", {"add", "c", "a/b", "Имя"}, "", 2, "недопустимый идентификатор \"a/b\""},
@@ -192,27 +200,56 @@ TEST(ClassCommands, RefusesWhatItCannotDoAndLeavesTheClassAsItWas) {
       {"option id", {"add", "c", "-f", "Имя"}, "", 2, "недопустимый идентификатор \"-f\""},
       {"cyrillic id", {"add", "c", "иванов", "Имя"}, "", 2, "недопустимый идентификатор"},
       {"long id", {"add", "c", std::string(33, 'a'), "Имя"}, "", 2, "недопустимый идентификатор"},
-      {"teacher's id", {"add", "c", "teacher", "Имя"}, "", 2, "недопустимый идентификатор \"teacher\""},
+      {"teacher's id",
+       {"add", "c", "teacher", "Имя"},
+       "",
+       2,
+       "недопустимый идентификатор \"teacher\""},
       {"empty name", {"add", "c", "x", "  "}, "", 2, "недопустимое имя"},
       {"name of two lines", {"add", "c", "x", "a\nb"}, "", 2, "недопустимое имя"},
       {"reset of nobody", {"reset", "c", "nobody"}, "", 1, "нет студента \"nobody\""},
       {"missing folder", {"list", "nowhere"}, "", 1, "\"nowhere\" - не каталог класса"},
       {"folder not a class", {"add", "plain", "x", "Имя"}, "", 1, "\"plain\" - не каталог класса"},
       {"reset outside a class", {"reset", "plain", "x"}, "", 1, "\"plain\" - не каталог класса"},
-      {"import outside a class", {"import", "nowhere", "group.csv"}, "x,Имя\n", 1,
+      {"import outside a class",
+       {"import", "nowhere", "group.csv"},
+       "x,Имя\n",
+       1,
        "\"nowhere\" - не каталог класса"},
-      {"missing csv", {"import", "c", "none.csv"}, "", 1, "\"none.csv\": No such file or directory"},
-      {"open quote", {"import", "c", "group.csv"}, "a1,Имя\na2,\"Имя\n", 1,
+      {"missing csv",
+       {"import", "c", "none.csv"},
+       "",
+       1,
+       "\"none.csv\": No such file or directory"},
+      {"open quote",
+       {"import", "c", "group.csv"},
+       "a1,Имя\na2,\"Имя\n",
+       1,
        "\"group.csv\", строка 2: кавычка не закрыта"},
-      {"text after a quote", {"import", "c", "group.csv"}, "a1,\"Имя\"x\n", 1,
+      {"text after a quote",
+       {"import", "c", "group.csv"},
+       "a1,\"Имя\"x\n",
+       1,
        "строка 1: текст после закрывающей кавычки"},
-      {"not utf-8", {"import", "c", "group.csv"}, "a1,\xC8\xEC\xFF\n", 1,
+      {"not utf-8",
+       {"import", "c", "group.csv"},
+       "a1,\xC8\xEC\xFF\n",
+       1,
        "строка 1: текст не в кодировке UTF-8"},
-      {"one column", {"import", "c", "group.csv"}, "a1,Имя\na2\n", 1,
+      {"one column",
+       {"import", "c", "group.csv"},
+       "a1,Имя\na2\n",
+       1,
        "строка 2: нужны два поля: идентификатор и имя"},
-      {"bad id in csv", {"import", "c", "group.csv"}, "a1,Имя\n../a2,Имя\n", 1,
+      {"bad id in csv",
+       {"import", "c", "group.csv"},
+       "a1,Имя\n../a2,Имя\n",
+       1,
        "строка 2: недопустимый идентификатор \"../a2\""},
-      {"twice in csv", {"import", "c", "group.csv"}, "a1,Имя\na1,Имя\n", 1,
+      {"twice in csv",
+       {"import", "c", "group.csv"},
+       "a1,Имя\na1,Имя\n",
+       1,
        "строка 2: идентификатор \"a1\" повторяется"},
       {"only headings", {"import", "c", "group.csv"}, "id,name\n", 1, "нет ни одного студента"},
   };
@@ -239,14 +276,14 @@ TEST(ClassCommands, HelpIsRussianAndNamesEveryVerb) {
   ScratchDir dir;
   const Result r = Problab(dir, {"--help"});
   EXPECT_EQ(r.ExitCode, 0);
-  for (const char* part : {"problab class init КАТАЛОГ", "add КАТАЛОГ ИДЕНТИФИКАТОР \"Имя\"",
-                           "import КАТАЛОГ ФАЙЛ", "list КАТАЛОГ", "reset КАТАЛОГ ИДЕНТИФИКАТОР",
-                           "преподавателя", "только его хеш"})
+  for (const char* part :
+       {"problab class init КАТАЛОГ", "add КАТАЛОГ ИДЕНТИФИКАТОР \"Имя\"", "import КАТАЛОГ ФАЙЛ",
+        "list КАТАЛОГ", "reset КАТАЛОГ ИДЕНТИФИКАТОР", "преподавателя", "только его хеш"})
     EXPECT_NE(r.Output.find(part), std::string::npos) << part;
   for (const std::string& line : ProgramRun::Lines(r.Output))
     EXPECT_LE(Cp866::Utf8Length(line), 80u) << line;
-  const Result launcher = ProgramRun::RunBinary(std::string(PROBLAB_BIN_DIR) + "/problab",
-                                                {"--help"}, dir, "");
+  const Result launcher =
+      ProgramRun::RunBinary(std::string(PROBLAB_BIN_DIR) + "/problab", {"--help"}, dir, "");
   EXPECT_NE(launcher.Output.find("problab class --help"), std::string::npos);
 }
 

@@ -1,10 +1,11 @@
 // The CSV of a class list as spreadsheets save it.
+#include "class/csv.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "class/csv.h"
 #include "runtime/cp866.h"
 
 namespace {
@@ -25,7 +26,11 @@ TEST(Csv, ReadsTheFormsSpreadsheetsWrite) {
       {"semicolons", "a;b c\nd;\"e;f\"\n", {{"a", "b c"}, {"d", "e;f"}}, {1, 2}},
       {"semicolons, a comma quoted", "a;\"b,c\"\n", {{"a", "b,c"}}, {1}},
       {"commas win", "a,b;c\n", {{"a", "b;c"}}, {1}},
-      {"byte order mark", "\xEF\xBB\xBF" "a,b\n", {{"a", "b"}}, {1}},
+      {"byte order mark",
+       "\xEF\xBB\xBF"
+       "a,b\n",
+       {{"a", "b"}},
+       {1}},
       {"quotes", "\"a,1\",\"say \"\"hi\"\"\"\n", {{"a,1", "say \"hi\""}}, {1}},
       {"empty quoted", "\"\",b\n", {{"", "b"}}, {1}},
       {"quoted line end", "\"a\nb\",c\nd,e\n", {{"a\nb", "c"}, {"d", "e"}}, {1, 3}},

@@ -1,13 +1,14 @@
 // What the server logs in with: a code checked against the class, the limit on failed codes
 // per address and per identifier, and the session tokens with their expiry, all on a clock
 // that the test moves.
+#include "class/login.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <set>
 
 #include "class/code.h"
-#include "class/login.h"
 #include "class/login_limit.h"
 #include "class/session_tokens.h"
 

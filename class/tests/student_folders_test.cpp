@@ -1,5 +1,7 @@
 // A student's own folder, filled from the variants once, and a new record folder for every
 // attempt, both safe when two sessions ask at once.
+#include "class/student_folders.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,7 +15,6 @@
 
 #include "class/class_folder.h"
 #include "class/code.h"
-#include "class/student_folders.h"
 #include "runtime/cp866.h"
 #include "testsupport/scratch_dir.h"
 
@@ -83,9 +84,12 @@ TEST(StudentFolder, OneFolderWhenSessionsAskAtOnce) {
   for (auto& s : sessions) s.join();
   for (const std::string& f : folders) EXPECT_EQ(f, c + "/students/ivanov");
   std::vector<std::string> entries;
-  for (const auto& e : fs::directory_iterator(dir / "c/students")) entries.push_back(e.path().filename());
+  for (const auto& e : fs::directory_iterator(dir / "c/students"))
+    entries.push_back(e.path().filename());
   EXPECT_EQ(entries, std::vector<std::string>{"ivanov"}) << "no half-made folder left";
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "c/students/ivanov"), fs::directory_iterator()), 10);
+  EXPECT_EQ(
+      std::distance(fs::directory_iterator(dir / "c/students/ivanov"), fs::directory_iterator()),
+      10);
 }
 
 TEST(AttemptFolder, NumbersTheAttemptsOfAWorkAndDay) {
@@ -107,10 +111,10 @@ TEST(AttemptFolder, NumbersTheAttemptsOfAWorkAndDay) {
   fs::remove(dir / "c/records/ivanov/lab3-2026-12-30-1");
   EXPECT_EQ(Class::NewAttemptFolder(c, "ivanov", "lab3", Noon(), error).value_or(""),
             c + "/records/ivanov/lab3-2026-12-30-10");
-  EXPECT_EQ(Class::AttemptFolders(c, "ivanov"),
-            (std::vector<std::string>{"lab3-2026-12-30-2", "lab3-2026-12-30-9",
-                                      "lab3-2026-12-30-10", "lab7-2026-12-30-1",
-                                      "lab3-2026-12-31-1"}));
+  EXPECT_EQ(
+      Class::AttemptFolders(c, "ivanov"),
+      (std::vector<std::string>{"lab3-2026-12-30-2", "lab3-2026-12-30-9", "lab3-2026-12-30-10",
+                                "lab7-2026-12-30-1", "lab3-2026-12-31-1"}));
   EXPECT_TRUE(Class::AttemptFolders(c, "petrova").empty());
 }
 
