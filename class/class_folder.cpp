@@ -32,7 +32,7 @@ bool MakeClassFolder(const std::string& dir, const std::string& teacherHash, std
   auto lock = ClassLock::Take(dir, error);
   if (!lock) return false;
   if (access(ClassFile(dir).c_str(), F_OK) == 0) {
-    error = QuotedPath(dir) + std::string(" - уже каталог класса"_cp866);
+    error = Quoted(dir) + std::string(" - уже каталог класса"_cp866);
     return false;
   }
   for (const std::string& sub : {VariantsDir(dir), StudentsDir(dir), RecordsDir(dir)})
@@ -46,7 +46,7 @@ namespace {
 
 bool IsClass(const std::string& dir, std::string& error) {
   if (access(ClassFile(dir).c_str(), F_OK) == 0 || errno != ENOENT) return true;
-  error = QuotedPath(dir) + std::string(
+  error = Quoted(dir) + std::string(
                                 " - не каталог класса: нет файла class (создать: "
                                 "problab class init КАТАЛОГ)"_cp866);
   return false;
@@ -60,7 +60,7 @@ std::optional<Roster> LoadRoster(const std::string& dir, std::string& error) {
   std::string text;
   if (!ReadWhole(file, text, error)) return std::nullopt;
   auto roster = ParseRoster(text, error);
-  if (!roster) error = QuotedPath(file) + ", " + error;
+  if (!roster) error = Quoted(file) + ", " + error;
   return roster;
 }
 

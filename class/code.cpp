@@ -53,6 +53,13 @@ std::string NewCode() {
   return code;
 }
 
+std::optional<IssuedCode> IssueCode() {
+  IssuedCode issued{NewCode(), {}};
+  issued.Hash = HashCode(issued.Code);
+  if (issued.Hash.empty()) return std::nullopt;
+  return issued;
+}
+
 std::optional<std::string> CodeDigitsOf(std::string_view typed) {
   std::string digits;
   for (const char c : typed) {

@@ -16,6 +16,13 @@ std::string NewCode();
 // them; nothing when it holds anything else or the wrong number of digits.
 std::optional<std::string> CodeDigitsOf(std::string_view typed);
 
+// A fresh code with its hash, or nothing when libcrypt cannot hash (the class is then left
+// as it was rather than given a code that nobody could log in with).
+struct IssuedCode {
+  std::string Code, Hash;
+};
+std::optional<IssuedCode> IssueCode();
+
 // The yescrypt hash of a code (of its digits), with a fresh salt; empty when libcrypt fails.
 std::string HashCode(std::string_view code);
 // Whether the typed code is the one of the hash. Takes the time of one hash whatever it is

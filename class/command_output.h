@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/cp866.h"
+
 namespace Class {
 
 // A UTF-8 text (a name) in the codeset of the locale.
@@ -24,6 +26,9 @@ class Table {
  private:
   std::vector<std::vector<std::string>> Rows;
 };
+
+inline constexpr std::string_view CannotHashCode =
+    "библиотека libcrypt не смогла вычислить хеш кода"_cp866;
 
 // "problab class: " and a CP866 message on standard error.
 void Complain(std::string_view cp866);

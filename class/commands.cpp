@@ -68,15 +68,16 @@ void PrintCode(const std::string& code) {
 }
 
 int Init(const std::string& dir) {
-  const std::string code = NewCode();
+  const auto code = IssueCode();
+  if (!code) return Failed(std::string(CannotHashCode));
   std::string error;
-  if (!MakeClassFolder(dir, HashCode(code), error)) return Failed(error);
+  if (!MakeClassFolder(dir, code->Hash, error)) return Failed(error);
   Suite::WriteText(stdout, "Класс создан: "_cp866);
   std::fputs(dir.c_str(), stdout);
   Suite::WriteText(stdout,
                    "\nФайлы вариантов для студентов положите в variants/.\n"
                    "Код преподавателя (вход под идентификатором teacher):"_cp866);
-  PrintCode(code);
+  PrintCode(code->Code);
   Suite::WriteText(stdout,
                    "Код показан один раз. Новый код: problab class reset КАТАЛОГ teacher.\n"_cp866);
   return 0;
@@ -84,24 +85,25 @@ int Init(const std::string& dir) {
 
 int Add(const std::string& dir, const std::string& id, const std::string& typedName) {
   if (!IsValidId(id) || id == TeacherId)
-    Refuse(Join({"недопустимый идентификатор "_cp866, QuotedPath(id)}));
+    Refuse(Join({"недопустимый идентификатор "_cp866, Quoted(id)}));
   const std::string name = TrimmedName(LocaleToUtf8(typedName));
   if (!IsValidName(name))
-    Refuse(Join({"недопустимое имя "_cp866, QuotedPath(typedName),
+    Refuse(Join({"недопустимое имя "_cp866, Quoted(typedName),
                  ": нужна одна строка, до 100 знаков"_cp866}));
   std::string error;
   auto change = BeginRosterChange(dir, error);
   if (!change) return Failed(error);
   Roster* roster = &change->Roster;
   if (roster->Find(id) != nullptr)
-    return Failed(Join({"студент "_cp866, QuotedPath(id), " уже есть в классе"_cp866}));
-  const std::string code = NewCode();
-  roster->Students.push_back({id, name, HashCode(code)});
+    return Failed(Join({"студент "_cp866, Quoted(id), " уже есть в классе"_cp866}));
+  const auto code = IssueCode();
+  if (!code) return Failed(std::string(CannotHashCode));
+  roster->Students.push_back({id, name, code->Hash});
   if (!SaveRoster(dir, *roster, error)) return Failed(error);
   Suite::WriteText(stdout, "Студент добавлен: "_cp866);
   std::printf("%s (%s)", id.c_str(), Utf8ToLocale(name).c_str());
   Suite::WriteText(stdout, ". Его код:"_cp866);
-  PrintCode(code);
+  PrintCode(code->Code);
   Suite::WriteText(stdout, "Код показан один раз.\n"_cp866);
   return 0;
 }
@@ -121,25 +123,26 @@ int List(const std::string& dir) {
 }
 
 int Reset(const std::string& dir, const std::string& id) {
-  if (!IsValidId(id)) Refuse(Join({"недопустимый идентификатор "_cp866, QuotedPath(id)}));
+  if (!IsValidId(id)) Refuse(Join({"недопустимый идентификатор "_cp866, Quoted(id)}));
   std::string error;
   auto change = BeginRosterChange(dir, error);
   if (!change) return Failed(error);
   Roster* roster = &change->Roster;
-  const std::string code = NewCode();
+  const auto code = IssueCode();
+  if (!code) return Failed(std::string(CannotHashCode));
   if (id == TeacherId) {
-    roster->TeacherHash = HashCode(code);
+    roster->TeacherHash = code->Hash;
   } else if (Student* s = roster->Find(id)) {
-    s->Hash = HashCode(code);
+    s->Hash = code->Hash;
   } else {
     return Failed(Join(
-        {"нет студента "_cp866, QuotedPath(id), " (список: problab class list КАТАЛОГ)"_cp866}));
+        {"нет студента "_cp866, Quoted(id), " (список: problab class list КАТАЛОГ)"_cp866}));
   }
   if (!SaveRoster(dir, *roster, error)) return Failed(error);
   Suite::WriteText(
       stdout, id == TeacherId ? "Новый код преподавателя:"_cp866 : "Новый код студента "_cp866);
   if (id != TeacherId) std::printf("%s:", id.c_str());
-  PrintCode(code);
+  PrintCode(code->Code);
   Suite::WriteText(stdout, "Старый код больше не действует. Новый показан один раз.\n"_cp866);
   return 0;
 }
@@ -174,7 +177,7 @@ int RunCommand(int argc, char** argv) {
     return Import(arg(2), arg(3));
   }
   if (verb.empty()) Refuse("нужна команда: init, add, import, list или reset"_cp866);
-  Refuse(Join({"неизвестная команда "_cp866, QuotedPath(verb)}));
+  Refuse(Join({"неизвестная команда "_cp866, Quoted(verb)}));
 }
 
 }  // namespace Class

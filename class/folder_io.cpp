@@ -32,12 +32,12 @@ bool WriteAllTo(int fd, const std::string& bytes) {
 
 }  // namespace
 
-std::string QuotedPath(const std::string& path) {
+std::string Quoted(const std::string& path) {
   return "\"" + Cp866::FromLocale(path) + "\"";
 }
 
 std::string SystemError(const std::string& path) {
-  return QuotedPath(path) + ": " + Cp866::FromLocale(std::strerror(errno));
+  return Quoted(path) + ": " + Cp866::FromLocale(std::strerror(errno));
 }
 
 bool MakeFolder(const std::string& path, std::string& error) {

@@ -5,8 +5,8 @@
 
 namespace Class {
 
-// "\"PATH\"" with the path (in the locale's codeset) as CP866.
-std::string QuotedPath(const std::string& path);
+// A path or an argument (in the locale's codeset) as CP866, in double quotes.
+std::string Quoted(const std::string& path);
 // "\"PATH\": the system's reason" for the errno of a failed call.
 std::string SystemError(const std::string& path);
 

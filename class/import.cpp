@@ -39,7 +39,7 @@ int Import(const std::string& dir, const std::string& file) {
   }
   const auto rows = ParseCsv(text, error);
   if (!rows) {
-    Complain(Join({QuotedPath(file), ", ", error}));
+    Complain(Join({Quoted(file), ", ", error}));
     return CommandFailed;
   }
   auto change = BeginRosterChange(dir, error);
@@ -75,20 +75,24 @@ int Import(const std::string& dir, const std::string& file) {
       added.push_back({id, name, {}});
   }
   if (!errors.empty()) {
-    for (const std::string& e : errors) Complain(Join({QuotedPath(file), ", ", e}));
+    for (const std::string& e : errors) Complain(Join({Quoted(file), ", ", e}));
     Complain("никто не добавлен: исправьте файл и повторите"_cp866);
     return CommandFailed;
   }
   if (added.empty()) {
-    Complain(Join({QuotedPath(file), ": нет ни одного студента"_cp866}));
+    Complain(Join({Quoted(file), ": нет ни одного студента"_cp866}));
     return CommandFailed;
   }
   Table table({Cp866::ToUtf8("Идентификатор"_cp866), Cp866::ToUtf8("Имя"_cp866),
                Cp866::ToUtf8("Код"_cp866)});
   for (Student& s : added) {
-    const std::string code = NewCode();
-    s.Hash = HashCode(code);
-    table.Add({s.Id, s.Name, code});
+    const auto code = IssueCode();
+    if (!code) {
+      Complain(Join({CannotHashCode, "; никто не добавлен"_cp866}));
+      return CommandFailed;
+    }
+    s.Hash = code->Hash;
+    table.Add({s.Id, s.Name, code->Code});
     roster->Students.push_back(s);
   }
   if (!SaveRoster(dir, *roster, error)) {
