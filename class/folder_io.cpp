@@ -67,6 +67,11 @@ bool ReadWhole(const std::string& path, std::string& text, std::string& error) {
     }
     if (n == 0) break;
     text.append(buffer, static_cast<std::size_t>(n));
+    if (text.size() > LargestReadFile) {
+      error = Quoted(path) + std::string(": файл больше 4 МиБ, это не список класса"_cp866);
+      close(fd);
+      return false;
+    }
   }
   close(fd);
   return true;

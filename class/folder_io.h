@@ -12,6 +12,9 @@ std::string SystemError(const std::string& path);
 
 // Makes a folder; one that exists already is fine.
 bool MakeFolder(const std::string& path, std::string& error);
+// A whole file up to a size no class list comes near, so that a wrong name (/dev/zero, a
+// disk image) is refused rather than read without end.
+inline constexpr std::size_t LargestReadFile = 4 << 20;
 bool ReadWhole(const std::string& path, std::string& text, std::string& error);
 // Puts bytes into path in one step: written into a new file beside it (owner-only), flushed,
 // renamed over it and the folder flushed, so the path holds the old bytes or the new ones.
