@@ -151,7 +151,8 @@ int Reset(const std::string& dir, const std::string& id) {
 
 int RunCommand(int argc, char** argv) {
   const std::string verb = argc > 1 ? argv[1] : "";
-  if (verb == "--help" && argc == 2) {
+  if (verb == "--help") {
+    if (argc > 2) Refuse(Join({"лишний аргумент "_cp866, Quoted(argv[2])}));
     Help();
     return 0;
   }

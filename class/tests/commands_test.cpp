@@ -185,6 +185,7 @@ TEST(ClassCommands, RefusesWhatItCannotDoAndLeavesTheClassAsItWas) {
   const Case cases[] = {
       {"no verb", {}, "", 2, "нужна команда: init, add, import, list или reset"},
       {"unknown verb", {"remove", "c"}, "", 2, "неизвестная команда \"remove\""},
+      {"help and more", {"--help", "add"}, "", 2, "лишний аргумент \"add\""},
       {"too few", {"add", "c", "x"}, "", 2, "add: не хватает аргументов, нужно КАТАЛОГ ИДЕНТИФИКАТОР"},
       {"too many", {"list", "c", "d"}, "", 2, "list: лишние аргументы, нужно КАТАЛОГ"},
       {"duplicate id", {"add", "c", "ivanov", "Другой Иванов"}, "", 1,
