@@ -131,8 +131,10 @@ TEST(ServeProtocol, ASessionLeftPastTheGraceEndsEarlyAsByAHangUp) {
   EXPECT_NE(sessions.find("early: hang-up (SIGHUP)"), std::string::npos) << sessions;
   const std::string record = SessionDir(server, id) + "/record";
   EXPECT_NE(ReadFile(record + "/session").find("end early: hang-up (SIGHUP)"), std::string::npos);
+  // The replay confirms it up to the hang-up and says it was cut off there.
   std::string verdict;
-  EXPECT_EQ(Replay(record, verdict), 0) << verdict;
+  EXPECT_EQ(Replay(record, verdict), 3) << verdict;
+  EXPECT_NE(verdict.find("оборвана (терминал закрыт)"), std::string::npos) << verdict;
 }
 
 // With a certificate and its key the server speaks HTTPS, and only HTTPS.
