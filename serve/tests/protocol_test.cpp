@@ -137,6 +137,18 @@ TEST(ServeProtocol, ASessionLeftPastTheGraceEndsEarlyAsByAHangUp) {
   EXPECT_NE(verdict.find("оборвана (терминал закрыт)"), std::string::npos) << verdict;
 }
 
+// A tab left open without a key past the idle time: the work is hung up all the same, and the
+// tab is told how it ended.
+TEST(ServeProtocol, ASessionWithoutKeysPastTheIdleTimeEndsEarly) {
+  ServerProcess server({"--idle", "1"});
+  SocketClient client(server.Port(), "/ws?work=lab3", NewBrowser(server.Port()));
+  client.Text("resize 80 25 640 400");
+  ASSERT_TRUE(client.WaitFor("ЛАБОРАТОРНАЯ"));
+  const auto ended = client.WaitForControl("\"ended\"", 15s);
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(Field(*ended, "end"), "early: hang-up (SIGHUP)");
+}
+
 // With a certificate and its key the server speaks HTTPS, and only HTTPS.
 TEST(ServeProtocol, ServesOverTlsWithACertificate) {
   char pattern[] = "/tmp/problab-serve-tls.XXXXXX";
