@@ -18,6 +18,7 @@
 #include "graphkit/graphkit.h"
 #include "graphkit/kit_state.h"
 #include "graphkit/png_image.h"
+#include "graphkit/render.h"
 #include "graphkit/tests/sample_pictures.h"
 #include "graphkit/text_picture.h"
 
@@ -411,28 +412,25 @@ TEST(Presenter, PixelFramesFillTheWindowAndNeverScroll) {
     // As large as that allows: the next size (6 rows, 8 columns more) would not fit.
     EXPECT_TRUE(image.Width + 8 > textWidth || bands + 6 > limit)
         << name << ": " << image.Width << "x" << image.Height;
-    if (image.Width >= 640 && image.Height >= 200) {
-      // Nearest neighbour: every pixel is the source pixel it falls on.
-      for (int y = 0; y < image.Height; ++y)
-        for (int x = 0; x < image.Width; ++x)
-          ASSERT_EQ(image.Get(x, y), source.Get(x * 640 / image.Width, y * 200 / image.Height))
-              << name << " at " << x << "," << y;
-    } else {
-      // Shrunk: one-pixel lines are kept.
-      for (int x = 0; x < image.Width; ++x) ASSERT_TRUE(image.Get(x, image.Height - 1)) << name;
-      for (int y = 0; y < image.Height; ++y) ASSERT_TRUE(image.Get(image.Width - 1, y)) << name;
-    }
+    // Drawn at the frame's own size, not scaled; the lines on the screen's edges stay whole.
+    EXPECT_TRUE(image == Render::AtSize(Screen(), image.Width, image.Height)) << name;
+    for (int x = 0; x < image.Width; ++x) ASSERT_TRUE(image.Get(x, image.Height - 1)) << name;
+    for (int y = 0; y < image.Height; ++y) ASSERT_TRUE(image.Get(image.Width - 1, y)) << name;
 
     std::string control;
     const std::string png =
         KittyPng(Present::FrameBytes(Present::Mode::Kitty, Screen(), g), control);
     int depth, colourType;
-    EXPECT_TRUE(ReadPng(png, depth, colourType) == source) << name;  // the framebuffer itself
+    const Bitmap shown = ReadPng(png, depth, colourType);
     const int across = ControlValue(control, "c"), down = ControlValue(control, "r");
     EXPECT_GE(across, 1) << name;
     EXPECT_LE(across, c.Columns) << name;
     EXPECT_GE(down, 1) << name;
     EXPECT_LE(down, c.Rows - 1) << name;
+    // At the pixel size of the cells it fills, so that the terminal shows it as drawn.
+    EXPECT_EQ(shown.Width, across * c.CellWidth) << name;
+    EXPECT_EQ(shown.Height, down * c.CellHeight) << name;
+    EXPECT_TRUE(shown == Render::AtSize(Screen(), shown.Width, shown.Height)) << name;
     // 4:3 within half a cell, and one row more would not fit.
     EXPECT_LE(std::abs(across * c.CellWidth * 3 - down * c.CellHeight * 4), 3 * c.CellWidth / 2 + 3)
         << name << ": " << across << "x" << down;

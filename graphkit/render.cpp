@@ -1,0 +1,184 @@
+#include "graphkit/render.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+#include "graphkit/graphkit.h"
+#include "graphkit/raster.h"
+
+namespace GraphKit::Render {
+
+namespace {
+
+// The largest multiple of a face that a big cell is drawn with.
+constexpr int MostTimes = 8;
+
+long FloorDiv(long a, long b) {
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+class Canvas {
+ public:
+  Canvas(int width, int height)
+      : Out(std::max(0, width), std::max(0, height)),
+        ScaleX(static_cast<double>(Out.Width) / ScreenWidth),
+        ScaleY(static_cast<double>(Out.Height) / ScreenHeight),
+        PenWidth(std::max(1, static_cast<int>(std::lround(ScaleX)))),
+        PenHeight(std::max(1, static_cast<int>(std::lround(ScaleY)))) {}
+
+  void operator()(const Draw::Line& o) {
+    Raster::LineSteps s;
+    if (!Raster::StepsOf(o.X1, o.Y1, o.X2, o.Y2, o.Clip, s)) return;
+    const PixelRect clip = Box(o.Clip);
+    bool lastLit = false;
+    for (long k = s.First; k <= s.Last; ++k) {
+      const bool lit = Raster::PatternLit(o.Pattern, k) &&
+                       o.Clip.Contains(static_cast<int>(std::lround(s.X(k))),
+                                       static_cast<int>(std::lround(s.Y(k))));
+      if (lit) Trace(lastLit, s.X(k - 1), s.Y(k - 1), s.X(k), s.Y(k), clip);
+      lastLit = lit;
+    }
+  }
+  void operator()(const Draw::Fill& o) { Lay(Meet(Box(o.Box), Box(o.Clip)), o.On); }
+  void operator()(const Draw::Hatch& o) {
+    const PixelRect clip = Box(o.Clip);
+    bool lastLit = false;
+    int lastX = 0, lastY = 0;
+    Raster::HatchPixels(o.Box, o.Spacing, o.Rising, [&](int x, int y, long step) {
+      const bool lit = Raster::PatternLit(o.Pattern, step) && o.Clip.Contains(x, y);
+      if (lit) Trace(lastLit && step > 0, lastX, lastY, x, y, clip);
+      lastLit = lit;
+      lastX = x;
+      lastY = y;
+    });
+  }
+  void operator()(const Draw::Symbol& o) {
+    Raster::SymbolStrokes(
+        o.Code, o.Scale,
+        [&](double x1, double y1, double x2, double y2) {
+          (*this)(Draw::Line{o.X + x1, o.Y + y1, o.X + x2, o.Y + y2, 0xFF, o.Clip});
+        },
+        [&](int x1, int y1, int x2, int y2) {
+          (*this)(Draw::Fill{{o.X + x1, o.Y + y1, o.X + x2, o.Y + y2}, true, o.Clip});
+        });
+  }
+  void operator()(const Draw::Text& o);
+  void operator()(const Draw::Pattern& o) {
+    const PixelRect box = Box(o.Box);
+    for (int y = box.Y1; y <= box.Y2; ++y) {
+      const int sy = static_cast<int>(static_cast<long>(y) * ScreenHeight / Out.Height);
+      for (int x = box.X1; x <= box.X2; ++x) {
+        const int sx = static_cast<int>(static_cast<long>(x) * ScreenWidth / Out.Width);
+        Out.Set(x, y, (o.Rows[sy % 8] >> (7 - sx % 8)) & 1);
+      }
+    }
+  }
+
+  Bitmap Out;
+
+ private:
+  // The first target pixel of a screen pixel's span along each side.
+  int EdgeX(int x) const {
+    return static_cast<int>(FloorDiv(static_cast<long>(x) * Out.Width, ScreenWidth));
+  }
+  int EdgeY(int y) const {
+    return static_cast<int>(FloorDiv(static_cast<long>(y) * Out.Height, ScreenHeight));
+  }
+  // The target pixels that a box of screen pixels covers: at least one each way, on the bitmap.
+  PixelRect Box(const PixelRect& r) const {
+    const int x1 = EdgeX(r.X1), y1 = EdgeY(r.Y1);
+    return Meet({x1, y1, std::max(x1, EdgeX(r.X2 + 1) - 1), std::max(y1, EdgeY(r.Y2 + 1) - 1)},
+                {0, 0, Out.Width - 1, Out.Height - 1});
+  }
+  static PixelRect Meet(const PixelRect& a, const PixelRect& b) {
+    return {std::max(a.X1, b.X1), std::max(a.Y1, b.Y1), std::min(a.X2, b.X2), std::min(a.Y2, b.Y2)};
+  }
+  void Lay(const PixelRect& r, bool on) {
+    for (int y = r.Y1; y <= r.Y2; ++y)
+      for (int x = r.X1; x <= r.X2; ++x) Out.Set(x, y, on);
+  }
+  // Where the centre of a screen pixel (or a point between pixels) falls on the target.
+  double MapX(double x) const { return (x + 0.5) * ScaleX - 0.5; }
+  double MapY(double y) const { return (y + 0.5) * ScaleY - 0.5; }
+  // The pen, centred at a target point.
+  void Stamp(double x, double y, const PixelRect& clip) {
+    const int x0 = static_cast<int>(std::lround(x - (PenWidth - 1) / 2.0));
+    const int y0 = static_cast<int>(std::lround(y - (PenHeight - 1) / 2.0));
+    Lay(Meet({x0, y0, x0 + PenWidth - 1, y0 + PenHeight - 1}, clip), true);
+  }
+  // A lit pixel of a line at screen point (x, y): joined to the one before (x0, y0) when that
+  // was lit too, so that the line stays whole where the target is larger.
+  void Trace(bool join, double x0, double y0, double x, double y, const PixelRect& clip) {
+    const double tx = MapX(x), ty = MapY(y);
+    if (!join) {
+      Stamp(tx, ty, clip);
+      return;
+    }
+    const double fx = MapX(x0), fy = MapY(y0);
+    const int n =
+        std::max(1, static_cast<int>(std::ceil(std::max(std::fabs(tx - fx), std::fabs(ty - fy)))));
+    for (int j = 1; j <= n; ++j) Stamp(fx + (tx - fx) * j / n, fy + (ty - fy) * j / n, clip);
+  }
+
+  double ScaleX, ScaleY;
+  int PenWidth, PenHeight;
+};
+
+void Canvas::operator()(const Draw::Text& o) {
+  const int cellWidth = (o.Small ? 4 : 8) * o.Enlarge, cellHeight = (o.Small ? 6 : 8) * o.Enlarge;
+  const int n = static_cast<int>(o.Chars.size());
+  const double cellX = cellWidth * ScaleX, cellY = cellHeight * ScaleY;
+  const FaceChoice face = FaceFor(cellX, cellY);
+  const int advance = face.Width();
+  const PixelRect clip = Box(o.Clip);
+  if (o.Opaque)
+    Lay(Meet(Box({o.X, o.Y, o.X + n * cellWidth - 1, o.Y + cellHeight - 1}), clip), false);
+  // Each piece keeps the end it is anchored by: a label its centre under its tick or its right
+  // end at its tick, a header its centre, other text its start.
+  const double left = o.X * ScaleX, right = (o.X + n * cellWidth) * ScaleX;
+  const double slack = (cellX - advance) / 2;
+  double start = left + slack;
+  if (o.Role == TextRole::YLabel) start = right - slack - n * advance;
+  if (o.Role == TextRole::XLabel || o.Role == TextRole::Header)
+    start = (left + right - n * advance) / 2;
+  const int x0 = static_cast<int>(std::lround(start));
+  const int y0 = static_cast<int>(std::lround(o.Y * ScaleY + (cellY - face.Height()) / 2));
+  for (int i = 0; i < n; ++i)
+    for (int row = 0; row < face.Face->Height; ++row) {
+      const uint16_t bits = face.Face->Row(static_cast<uint8_t>(o.Chars[i]), row);
+      for (int col = 0; col < face.Face->Width; ++col)
+        if ((bits >> (15 - col)) & 1) {
+          const int x = x0 + i * advance + col * face.Times, y = y0 + row * face.Times;
+          Lay(Meet({x, y, x + face.Times - 1, y + face.Times - 1}, clip), true);
+        }
+    }
+}
+
+}  // namespace
+
+FaceChoice FaceFor(double cellWidth, double cellHeight) {
+  const long width = std::lround(cellWidth), height = std::lround(cellHeight);
+  FaceChoice best{&Fonts::Faces[0], 1};
+  long bestArea = 0;
+  for (const Fonts::Face& f : Fonts::Faces)
+    for (int times = 1; times <= MostTimes; ++times) {
+      const FaceChoice c{&f, times};
+      const long area = static_cast<long>(c.Width()) * c.Height();
+      if (c.Width() <= width && c.Height() <= height &&
+          (area > bestArea || (area == bestArea && c.Height() > best.Height()))) {
+        best = c;
+        bestArea = area;
+      }
+    }
+  return best;
+}
+
+Bitmap AtSize(const Picture& p, int width, int height) {
+  Canvas canvas(width, height);
+  if (canvas.Out.Width == 0 || canvas.Out.Height == 0) return canvas.Out;
+  for (const Draw::Op& op : p.Drawing) std::visit(canvas, op);
+  return std::move(canvas.Out);
+}
+
+}  // namespace GraphKit::Render
