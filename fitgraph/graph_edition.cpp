@@ -5,7 +5,7 @@
 
 #include "console/console.h"
 #include "fitgraph/pictures.h"
-#include "graphkit/graphkit.h"
+#include "graphsession/graphsession.h"
 #include "ioerrors/io_errors.h"
 #include "practicum/practicum.h"
 #include "runtime/cp866.h"

@@ -4,7 +4,8 @@
 // (x1, y1) maps to the window's upper-left pixel and (x2, y2) to its lower-right one, so a
 // world with y1 > y2 draws upward. A bad argument is a kit error: "Graphics error #N in
 // procedure #M" on row 24, graphics left, the program ended with exit code 1 (docs/graphics.md
-// lists the numbers). Text is CP866.
+// lists the numbers). Text is CP866. Entering and leaving graphics mode on the console is
+// graphsession/graphsession.h.
 #pragma once
 
 #include <array>
@@ -29,11 +30,6 @@ struct PlotPoint {
 };
 using PlotArray = Array<PlotPoint, 1, MaxPlotPoints>;
 
-// Graphics mode. InitGraphic clears the screen; window 1 = columns 0..79, rows 0..199 and
-// world 1 = (0, 0)-(639, 199), both selected; line style 0; headers off; text cursor (1, 1).
-// LeaveGraphic gives back the text screen and cursor as they were before InitGraphic.
-void InitGraphic();
-void LeaveGraphic();
 void ClearScreen();  // all pixels off, the picture's text gone
 
 // Windows 1..16 and worlds 1..16.

@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "graphkit/graphkit.h"
+#include "graphsession/graphsession.h"
 #include "lab3/dialogue.h"
 #include "lab3/pearson.h"
 #include "lab3/work_state.h"

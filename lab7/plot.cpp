@@ -2,6 +2,7 @@
 
 #include "console/console.h"
 #include "graphkit/graphkit.h"
+#include "graphsession/graphsession.h"
 #include "lab7/texts.h"
 #include "labkit/labkit.h"
 

@@ -1,5 +1,6 @@
 // Graphics mode on the real console: entering and leaving it, the presenter chosen once, the
-// picture shown and saved before every wait for a key, and the kit's error stop.
+// picture saved, handed to the observer and shown before every wait for a key, and the kit's
+// error stop.
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,8 +11,9 @@
 #include "console/console.h"
 #include "graphkit/kit_state.h"
 #include "graphkit/picture_files.h"
-#include "graphkit/presenter.h"
-#include "record/record.h"
+#include "graphsession/graphsession.h"
+#include "graphsession/observer.h"
+#include "graphsession/presenter.h"
 #include "runtime/run_error.h"
 
 namespace GraphKit {
@@ -141,7 +143,7 @@ void ShowPicture() {
 
 void BeforeWait() {
   SavePicture();
-  Record::Picture(Screen().Pixels);
+  if (const PictureObserver tell = PicturesObserved()) tell(Screen().Pixels);
   ShowPicture();
 }
 

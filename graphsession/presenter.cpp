@@ -1,12 +1,12 @@
-#include "graphkit/presenter.h"
+#include "graphsession/presenter.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "graphkit/encoders.h"
 #include "graphkit/png_image.h"
 #include "graphkit/render.h"
-#include "graphkit/text_picture.h"
+#include "graphsession/encoders.h"
+#include "graphsession/text_picture.h"
 
 namespace GraphKit::Present {
 

@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "graphkit/graphkit.h"
 #include "graphkit/tests/sample_pictures.h"
+#include "graphsession/graphsession.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The presenters' bytes: sixel decoded back, the kitty sequence, the braille picture, the
 // probe over scripted replies, and PNG images read back with libpng.
-#include "graphkit/presenter.h"
+#include "graphsession/presenter.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -14,13 +14,13 @@
 #include <filesystem>
 #include <string>
 
-#include "graphkit/encoders.h"
 #include "graphkit/graphkit.h"
 #include "graphkit/kit_state.h"
 #include "graphkit/png_image.h"
 #include "graphkit/render.h"
 #include "graphkit/tests/sample_pictures.h"
-#include "graphkit/text_picture.h"
+#include "graphsession/encoders.h"
+#include "graphsession/text_picture.h"
 
 namespace GraphKit {
 namespace {
@@ -381,7 +381,6 @@ TEST(Presenter, PixelFramesFillTheWindowAndNeverScroll) {
   Samples::ApproximationPlot();
   DrawLine(0, 199, 639, 199);
   DrawLine(639, 0, 639, 199);
-  const Bitmap& source = Screen().Pixels;
   struct Case {
     const char* Terminal;
     int Columns, Rows, CellWidth, CellHeight, Border;

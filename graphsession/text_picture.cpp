@@ -1,14 +1,14 @@
 // The text picture: the dots of the drawing without its text and symbols, the long lines that
 // text must leave whole, and the characters where the layout puts them.
-#include "graphkit/text_picture.h"
+#include "graphsession/text_picture.h"
 
 #include <algorithm>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "graphkit/encoders.h"
-#include "graphkit/text_layout.h"
+#include "graphsession/encoders.h"
+#include "graphsession/text_layout.h"
 #include "runtime/cp866.h"
 
 namespace GraphKit::Encode {

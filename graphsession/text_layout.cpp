@@ -1,4 +1,4 @@
-#include "graphkit/text_layout.h"
+#include "graphsession/text_layout.h"
 
 #include <algorithm>
 #include <climits>

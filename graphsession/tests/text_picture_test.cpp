@@ -2,7 +2,7 @@
 // back cell by cell: the legend with its symbols, the axes' labels where they belong, no text
 // over or against other text, and the frames closed. In braille and in half blocks, on the
 // pictures of terminals from 80 x 24 to 200 x 60.
-#include "graphkit/text_picture.h"
+#include "graphsession/text_picture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "graphkit/encoders.h"
+#include "graphsession/encoders.h"
 
 #include <algorithm>
 #include <cstring>

@@ -16,6 +16,7 @@
 #include "graphkit/kit_state.h"
 #include "graphkit/png_image.h"
 #include "graphkit/tests/sample_pictures.h"
+#include "graphsession/graphsession.h"
 
 namespace GraphKit {
 namespace {

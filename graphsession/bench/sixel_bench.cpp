@@ -11,11 +11,11 @@
 #include <functional>
 #include <string>
 
-#include "graphkit/encoders.h"
 #include "graphkit/kit_state.h"
 #include "graphkit/png_image.h"
-#include "graphkit/presenter.h"
 #include "graphkit/tests/sample_pictures.h"
+#include "graphsession/encoders.h"
+#include "graphsession/presenter.h"
 
 namespace {
 
