@@ -374,8 +374,8 @@ int ControlValue(const std::string& control, const std::string& key) {
 // kitty (no border in its report), and the 8 x 16 cells assumed when nothing is known; from
 // 80 x 24 to 200 x 60, and a few small ones. The sixel image is the largest 4:3 frame that
 // keeps the last row free and clear of the bottom 12 pixels (xterm scrolls a sixel image whose
-// last band ends nearer), nearest neighbour where it grows; kitty gets the framebuffer itself
-// and the cells to fill.
+// last band ends nearer), drawn at its own size; kitty gets the picture drawn at the pixel size
+// of the cells to fill, and those cells.
 TEST(Presenter, PixelFramesFillTheWindowAndNeverScroll) {
   Kit::Reset();
   Samples::ApproximationPlot();
