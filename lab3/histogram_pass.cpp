@@ -6,6 +6,7 @@
 #include "graphkit/graphkit.h"
 #include "graphsession/graphsession.h"
 #include "lab3/dialogue.h"
+#include "lab3/histogram_picture.h"
 #include "lab3/pearson.h"
 #include "lab3/work_state.h"
 #include "labkit/labkit.h"
@@ -20,7 +21,6 @@ using Pearson::Bins;
 using Work::Sample;
 
 Pearson::Histogram Hist;
-Real TallestBar = 0;
 int16_t HypothesisCode = 0;
 // The probabilities and tails stay from one turn (and pass) to the next: a hypothesis other
 // than 1..3 shows those of the previous turn.
@@ -36,29 +36,8 @@ std::string Interval(int j) {
 }
 
 void DrawPicture() {
-  const Real h = Hist.BinWidth;
-  const int n = Work::SampleSize;
   GraphKit::InitGraphic();
-  TallestBar = 0;
-  for (int j = 1; j <= Bins; ++j)
-    if (Hist.BarHeight[j] > TallestBar) TallestBar = Hist.BarHeight[j];
-  GraphKit::DefineWorld(1, Hist.BinEdges[1] - 3 * h, 0, Sample[n] + 3 * h, 1.5 * TallestBar);
-  GraphKit::SelectWorld(1);
-  GraphKit::GotoXY(20, 25);
-  Console::Write("Hit <Enter> to continue");
-  GraphKit::DrawBorder();
-  GraphKit::DrawAxis(7, -7, 0, 0, 0, 10, 1, 1, false);
-  GraphKit::DefineWorld(2, Sample[1] - 3 * h, 1.5 * TallestBar, Sample[n] + 3 * h, 0);
-  GraphKit::SelectWorld(2);
-  GraphKit::DefineWindow(2, 4, 14, 77, 175);
-  GraphKit::SelectWindow(2);
-  for (int j = 1; j <= Bins; ++j) {
-    const Real left = Hist.BinEdges[j], right = Hist.BinEdges[j + 1], top = Hist.BarHeight[j];
-    GraphKit::SetLineStyle(1);
-    GraphKit::Hatch(left, top, right, 0, 5);
-    GraphKit::SetLineStyle(0);
-    GraphKit::DrawRectangle(left, top, right, 0, false);
-  }
+  HistogramPicture::Draw(Sample, Work::SampleSize, Hist);
   LabKit::WaitForEnter();
   GraphKit::ClearScreen();
   GraphKit::LeaveGraphic();
