@@ -165,7 +165,7 @@ void ExpectFramesClosed(const TextPicture& t, int cols, int rows, const std::str
 
 TEST(TextPicture, ApproximationPlotShowsItsLegendAndLabelsInsideClosedFrames) {
   for (const Mode& m : Modes()) {
-    const TextPicture t = Draw(Samples::ApproximationPlot, m);
+    const TextPicture t = Draw([] { Samples::ApproximationPlot(); }, m);
     const std::string star = "*", diamond = m.HalfBlocks ? "o" : "\u25c7",
                       cross = m.HalfBlocks ? "x" : "\u00d7";
     ExpectFramesClosed(t, m.Cols, m.Rows, m.Name, {star, diamond, cross});
