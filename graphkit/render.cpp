@@ -24,23 +24,28 @@ class Canvas {
       : Out(std::max(0, width), std::max(0, height)),
         ScaleX(static_cast<double>(Out.Width) / ScreenWidth),
         ScaleY(static_cast<double>(Out.Height) / ScreenHeight),
-        PenWidth(std::max(1, static_cast<int>(std::lround(ScaleX)))),
-        PenHeight(std::max(1, static_cast<int>(std::lround(ScaleY)))) {}
+        PenWidth(std::max(1, static_cast<int>(ScaleX))),
+        PenHeight(std::max(1, static_cast<int>(ScaleY))) {}
 
   void operator()(const Draw::Line& o) {
     Raster::LineSteps s;
     if (!Raster::StepsOf(o.X1, o.Y1, o.X2, o.Y2, o.Clip, s)) return;
     const PixelRect clip = Box(o.Clip);
     bool lastLit = false;
+    int lastX = 0, lastY = 0;
     for (long k = s.First; k <= s.Last; ++k) {
-      const bool lit = Raster::PatternLit(o.Pattern, k) &&
-                       o.Clip.Contains(static_cast<int>(std::lround(s.X(k))),
-                                       static_cast<int>(std::lround(s.Y(k))));
-      if (lit) Trace(lastLit, s.X(k - 1), s.Y(k - 1), s.X(k), s.Y(k), clip);
+      const int x = static_cast<int>(std::lround(s.X(k))),
+                y = static_cast<int>(std::lround(s.Y(k)));
+      const bool lit = Raster::PatternLit(o.Pattern, k) && o.Clip.Contains(x, y);
+      if (lit) Trace(lastLit, lastX, lastY, x, y, clip);
       lastLit = lit;
+      lastX = x;
+      lastY = y;
     }
   }
-  void operator()(const Draw::Fill& o) { Lay(Meet(Box(o.Box), Box(o.Clip)), o.On); }
+  void operator()(const Draw::Fill& o) {
+    Lay(Meet(o.On ? Box(o.Box) : Inside(o.Box), Box(o.Clip)), o.On);
+  }
   void operator()(const Draw::Hatch& o) {
     const PixelRect clip = Box(o.Clip);
     bool lastLit = false;
@@ -91,6 +96,16 @@ class Canvas {
     return Meet({x1, y1, std::max(x1, EdgeX(r.X2 + 1) - 1), std::max(y1, EdgeY(r.Y2 + 1) - 1)},
                 {0, 0, Out.Width - 1, Out.Height - 1});
   }
+  // The target pixels that lie wholly inside a box of screen pixels: what clearing it clears,
+  // so that a line beside the box keeps the target pixels that it shares with the box.
+  PixelRect Inside(const PixelRect& r) const {
+    auto first = [](int v, int target, int screen) {
+      return static_cast<int>(-FloorDiv(-static_cast<long>(v) * target, screen));
+    };
+    return Meet({first(r.X1, Out.Width, ScreenWidth), first(r.Y1, Out.Height, ScreenHeight),
+                 EdgeX(r.X2 + 1) - 1, EdgeY(r.Y2 + 1) - 1},
+                {0, 0, Out.Width - 1, Out.Height - 1});
+  }
   static PixelRect Meet(const PixelRect& a, const PixelRect& b) {
     return {std::max(a.X1, b.X1), std::max(a.Y1, b.Y1), std::min(a.X2, b.X2), std::min(a.Y2, b.Y2)};
   }
@@ -98,27 +113,33 @@ class Canvas {
     for (int y = r.Y1; y <= r.Y2; ++y)
       for (int x = r.X1; x <= r.X2; ++x) Out.Set(x, y, on);
   }
-  // Where the centre of a screen pixel (or a point between pixels) falls on the target.
-  double MapX(double x) const { return (x + 0.5) * ScaleX - 0.5; }
-  double MapY(double y) const { return (y + 0.5) * ScaleY - 0.5; }
-  // The pen, centred at a target point.
-  void Stamp(double x, double y, const PixelRect& clip) {
-    const int x0 = static_cast<int>(std::lround(x - (PenWidth - 1) / 2.0));
-    const int y0 = static_cast<int>(std::lround(y - (PenHeight - 1) / 2.0));
+  // Where the pen goes for a screen pixel: as many target pixels across and down as the scale
+  // has whole ones (at least one), in the middle of the pixel's span, so that it never spills
+  // into a neighbour's, which a later box may clear or fill.
+  int PenX(int x) const {
+    const int from = EdgeX(x), span = std::max(1, EdgeX(x + 1) - from);
+    return from + std::max(0, span - PenWidth + 1) / 2;
+  }
+  int PenY(int y) const {
+    const int from = EdgeY(y), span = std::max(1, EdgeY(y + 1) - from);
+    return from + std::max(0, span - PenHeight + 1) / 2;
+  }
+  void Stamp(int x0, int y0, const PixelRect& clip) {
     Lay(Meet({x0, y0, x0 + PenWidth - 1, y0 + PenHeight - 1}, clip), true);
   }
-  // A lit pixel of a line at screen point (x, y): joined to the one before (x0, y0) when that
-  // was lit too, so that the line stays whole where the target is larger.
-  void Trace(bool join, double x0, double y0, double x, double y, const PixelRect& clip) {
-    const double tx = MapX(x), ty = MapY(y);
+  // A lit pixel of a line: joined to the one before it on the line when that was lit too, so
+  // that the line stays whole where the target is larger.
+  void Trace(bool join, int lastX, int lastY, int x, int y, const PixelRect& clip) {
+    const int tx = PenX(x), ty = PenY(y);
     if (!join) {
       Stamp(tx, ty, clip);
       return;
     }
-    const double fx = MapX(x0), fy = MapY(y0);
-    const int n =
-        std::max(1, static_cast<int>(std::ceil(std::max(std::fabs(tx - fx), std::fabs(ty - fy)))));
-    for (int j = 1; j <= n; ++j) Stamp(fx + (tx - fx) * j / n, fy + (ty - fy) * j / n, clip);
+    const int fx = PenX(lastX), fy = PenY(lastY);
+    const int n = std::max({1, std::abs(tx - fx), std::abs(ty - fy)});
+    for (int j = 1; j <= n; ++j)
+      Stamp(static_cast<int>(std::lround(fx + (tx - fx) * static_cast<double>(j) / n)),
+            static_cast<int>(std::lround(fy + (ty - fy) * static_cast<double>(j) / n)), clip);
   }
 
   double ScaleX, ScaleY;
@@ -144,6 +165,11 @@ void Canvas::operator()(const Draw::Text& o) {
     start = (left + right - n * advance) / 2;
   const int x0 = static_cast<int>(std::lround(start));
   const int y0 = static_cast<int>(std::lround(o.Y * ScaleY + (cellY - face.Height()) / 2));
+  // The glyphs are cleared behind: a face is drawn at its own size, finer than the screen's
+  // pixels, and a line that crosses it would make its strokes read as other characters. The
+  // frame of the text's window stays, where a face too large for its cells reaches it.
+  const PixelRect frame = Inside({o.Clip.X1 + 1, o.Clip.Y1 + 1, o.Clip.X2 - 1, o.Clip.Y2 - 1});
+  Lay(Meet({x0, y0, x0 + n * advance - 1, y0 + face.Height() - 1}, Meet(frame, clip)), false);
   for (int i = 0; i < n; ++i)
     for (int row = 0; row < face.Face->Height; ++row) {
       const uint16_t bits = face.Face->Row(static_cast<uint8_t>(o.Chars[i]), row);
