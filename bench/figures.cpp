@@ -46,6 +46,15 @@ const std::string Lab5Run = "x" + Up + "\r" + "2" + "2\r" + "z\r\r" + "5634" + "
 
 // Work 3: variant 1, 21 values, the uniform hypothesis alone, then the end of the input.
 const std::string Lab3Pass = "\n1\n21\n\n\n\n\n\n\n2\n\n0\n";
+// fitgraph: stage 1 of variant 2 with its bar chart, stage 3 with two passes, stage 2 with two
+// passes and the approximation plot, then the confirmed end.
+const std::string FitgraphStages =
+    "1\n2\n2\n2\n2\n2\n2\n2\n"
+    "q3\n1\n1\nn2\ny"
+    "2\n1\nr1\n2\ny6\nr2\n4\nn"
+    "x0\ny";
+// vargen: the files of variant 7, then no other.
+const std::string VargenRun = "7\nn";
 // The three tasks of work 6, from the title to the closing screen.
 const std::string Lab6Run = "\r49\r201\r50\r\r\r0\rx\r60\r0\r\ry10\r\rnz55\r-5\r\rNnq\r\r\r";
 
@@ -70,8 +79,9 @@ struct Script {
 };
 
 Script Program(const std::string& name, const std::string& keys, int exit, const ScratchDir& dir) {
-  // fittext's stage 2 asks before it overwrites its result file: every run starts without it.
-  return {{{Bin + "/" + name}, keys, Env, dir.Path.string(), {"res1"}}, exit};
+  // The second stages of fittext and fitgraph ask before they overwrite a result file: every run
+  // starts without them.
+  return {{{Bin + "/" + name}, keys, Env, dir.Path.string(), {"res1", "r1", "r2"}}, exit};
 }
 
 ProcessRun::Cost Run(const Script& s) {
@@ -115,6 +125,7 @@ void StartUp(const ScratchDir& dir) {
 
 void PeakMemory(const ScratchDir& dir) {
   dir.Write("7", Variant7);
+  dir.Write("2", ProgramRun::ReadAll(Source + "/fitgraph/tests/data/variant2"));
   const Script reference{{{PROBLAB_REFERENCE_PROMPT}, "", Env, dir.Path.string(), {}}, 1};
   const std::string lab1Keys = ProgramRun::ReadAll(Source + "/lab1/tests/data/full_run.keys");
   const std::string lab7Keys = ProgramRun::ReadAll(Source + "/lab7/tests/data/full_run.keys");
@@ -123,6 +134,8 @@ void PeakMemory(const ScratchDir& dir) {
     Script Run;
   };
   const Named scripts[] = {{"fittext", Program("fittext", FittextStages, 0, dir)},
+                           {"fitgraph", Program("fitgraph", FitgraphStages, 0, dir)},
+                           {"vargen", Program("vargen", VargenRun, 0, dir)},
                            {"lab1", Program("lab1", lab1Keys, 0, dir)},
                            {"lab3", Program("lab3", Lab3Pass, 1, dir)},
                            {"lab5", Program("lab5", Lab5Run, 0, dir)},

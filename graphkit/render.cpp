@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "graphkit/graphkit.h"
 #include "graphkit/raster.h"
@@ -71,12 +73,16 @@ class Canvas {
   void operator()(const Draw::Text& o);
   void operator()(const Draw::Pattern& o) {
     const PixelRect box = Box(o.Box);
+    if (o.Rows == std::array<uint8_t, 8>{}) {  // the usual case: the window cleared
+      Lay(box, false);
+      return;
+    }
+    std::vector<int> column(static_cast<size_t>(Out.Width));
+    for (int x = box.X1; x <= box.X2; ++x)
+      column[x] = static_cast<int>(static_cast<long>(x) * ScreenWidth / Out.Width);
     for (int y = box.Y1; y <= box.Y2; ++y) {
-      const int sy = static_cast<int>(static_cast<long>(y) * ScreenHeight / Out.Height);
-      for (int x = box.X1; x <= box.X2; ++x) {
-        const int sx = static_cast<int>(static_cast<long>(x) * ScreenWidth / Out.Width);
-        Out.Set(x, y, (o.Rows[sy % 8] >> (7 - sx % 8)) & 1);
-      }
+      const uint8_t row = o.Rows[static_cast<long>(y) * ScreenHeight / Out.Height % 8];
+      for (int x = box.X1; x <= box.X2; ++x) Out.Set(x, y, (row >> (7 - column[x] % 8)) & 1);
     }
   }
 
@@ -109,9 +115,12 @@ class Canvas {
   static PixelRect Meet(const PixelRect& a, const PixelRect& b) {
     return {std::max(a.X1, b.X1), std::max(a.Y1, b.Y1), std::min(a.X2, b.X2), std::min(a.Y2, b.Y2)};
   }
+  // A box of the bitmap (already cut to it) lit or cleared.
   void Lay(const PixelRect& r, bool on) {
+    if (r.X1 > r.X2) return;
     for (int y = r.Y1; y <= r.Y2; ++y)
-      for (int x = r.X1; x <= r.X2; ++x) Out.Set(x, y, on);
+      std::memset(Out.Pixels.data() + static_cast<size_t>(y) * Out.Width + r.X1, on ? 1 : 0,
+                  static_cast<size_t>(r.X2 - r.X1 + 1));
   }
   // Where the pen goes for a screen pixel: as many target pixels across and down as the scale
   // has whole ones (at least one), in the middle of the pixel's span, so that it never spills
@@ -125,7 +134,16 @@ class Canvas {
     return from + std::max(0, span - PenHeight + 1) / 2;
   }
   void Stamp(int x0, int y0, const PixelRect& clip) {
-    Lay(Meet({x0, y0, x0 + PenWidth - 1, y0 + PenHeight - 1}, clip), true);
+    const int x1 = std::max(x0, clip.X1), x2 = std::min(x0 + PenWidth - 1, clip.X2);
+    const int y1 = std::max(y0, clip.Y1), y2 = std::min(y0 + PenHeight - 1, clip.Y2);
+    for (int y = y1; y <= y2; ++y) {
+      uint8_t* row = Out.Pixels.data() + static_cast<size_t>(y) * Out.Width;
+      for (int x = x1; x <= x2; ++x) row[x] = 1;
+    }
+  }
+  // a / b rounded to the nearest, b > 0.
+  static int RoundedQuotient(int a, int b) {
+    return a >= 0 ? (2 * a + b) / (2 * b) : -((2 * -a + b) / (2 * b));
   }
   // A lit pixel of a line: joined to the one before it on the line when that was lit too, so
   // that the line stays whole where the target is larger.
@@ -138,8 +156,7 @@ class Canvas {
     const int fx = PenX(lastX), fy = PenY(lastY);
     const int n = std::max({1, std::abs(tx - fx), std::abs(ty - fy)});
     for (int j = 1; j <= n; ++j)
-      Stamp(static_cast<int>(std::lround(fx + (tx - fx) * static_cast<double>(j) / n)),
-            static_cast<int>(std::lround(fy + (ty - fy) * static_cast<double>(j) / n)), clip);
+      Stamp(fx + RoundedQuotient((tx - fx) * j, n), fy + RoundedQuotient((ty - fy) * j, n), clip);
   }
 
   double ScaleX, ScaleY;
