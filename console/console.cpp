@@ -48,6 +48,7 @@ termios RawModes{};
 std::array<uint8_t, 128> HighBytes{};
 // Set before main, so it must not wait for this file's dynamic initialisation.
 constinit Observer Watch;
+Terminal::Size Least{0, 0};
 
 // Sends what the screen shows: the terminal is updated, the stream flushed.
 void Present(bool force) {
@@ -112,6 +113,18 @@ void FollowCursor() {
   if (TerminalOut && !TerminalBackend::LineMode()) TerminalBackend::FollowUp(Model.Y);
 }
 
+// A window smaller than the program needs shows a line saying so, and the program waits here
+// before it takes a key, so nothing is typed into a screen that cannot be seen. What is typed
+// meanwhile stays unread, in order, for the screen drawn whole once the window has grown:
+// type-ahead is kept as everywhere else, and a key read blind would act on a screen unseen.
+void WaitForRoom() {
+  if (!TerminalOut || Graphics) return;
+  while (TerminalBackend::TooSmall()) {
+    TerminalBackend::Update(Model, CursorVisible(), true);
+    Input::WaitForWake();
+  }
+}
+
 // The first call that places text itself ends the terminal's line mode.
 void Place() {
   Start();
@@ -132,6 +145,11 @@ void SetRawMode() {
   RawModes.c_cc[VTIME] = 0;
   tcsetattr(STDIN_FILENO, TCSANOW, &RawModes);
   OwnsTerminal = TerminalOut;
+}
+
+// Only someone typing at the terminal waits for a larger window; a replay goes on.
+void ApplyLeastSize() {
+  if (TerminalOut && isatty(STDIN_FILENO)) TerminalBackend::SetLeastSize(Least.Columns, Least.Rows);
 }
 
 }  // namespace
@@ -160,6 +178,7 @@ void Start() {
   Input::Configure(STDIN_FILENO, terminalIn, options, WakePipe[0],
                    {BeforeWait, OnWake, EndOfInput});
   if (TerminalOut) TerminalBackend::Start();
+  ApplyLeastSize();
   // An observer is told of an ending signal even when no terminal is to be given back.
   if (TerminalOut || Restore::Saved() || Watch.Signal)
     Signals::Install(WakePipe[1], Restore::Saved() ? &RawModes : nullptr, Watch.Signal);
@@ -266,6 +285,7 @@ void WriteLn(std::string_view cp866) {
 
 char ReadKey() {
   Start();
+  WaitForRoom();
   Input::WaitForKey();
   const uint8_t key = Input::TakeKey();
   if (Watch.KeyTaken) Watch.KeyTaken(key);
@@ -275,6 +295,7 @@ char ReadKey() {
 bool KeyPressed() {
   Start();
   if (TerminalOut && !Graphics) TerminalBackend::Update(Model, CursorVisible(), false);
+  if (TerminalOut && !Graphics && TerminalBackend::TooSmall()) return false;
   // A key already queued answers by itself, in a replay too; only the other answers are kept.
   if (Input::HaveKey()) return true;
   const bool waiting = Input::KeyPressed();
@@ -284,6 +305,7 @@ bool KeyPressed() {
 
 void WaitKey() {
   Start();
+  WaitForRoom();
   Input::WaitForKey();
 }
 
@@ -353,6 +375,11 @@ void EndGraphics() {
     TerminalBackend::Forget();
     TerminalBackend::Update(Model, CursorVisible(), true);
   }
+}
+
+void SetLeastSize(int columns, int rows) {
+  Least = {columns, rows};
+  if (Started) ApplyLeastSize();
 }
 
 bool InGraphics() {

@@ -52,6 +52,10 @@ int ReadInteger(int16_t& value);
 int ReadLongInt(int32_t& value);
 int ReadReal(Real& value);
 
+// The least window the program needs (80 x 24 for every work): a smaller terminal shows one
+// line saying so in place of the screen, and keys wait unread until the window has grown.
+void SetLeastSize(int columns, int rows);
+
 // Time and sound.
 void Delay(int milliseconds);
 void Beep();                             // the terminal bell (BEL written to the screen)

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <deque>
 
-namespace Input {
+namespace Console::Input {
 
 namespace {
 
@@ -198,6 +198,16 @@ bool KeyPressed() {
   return DecodeOneKey(!Unread().empty() && EscWaitLeft() == 0);
 }
 
+void WaitForWake() {
+  pollfd wake{WakeFd, POLLIN, 0};
+  // Without a wake pipe the resize flag is looked at a few times a second.
+  if (poll(&wake, WakeFd >= 0 ? 1 : 0, WakeFd >= 0 ? -1 : 200) > 0) {
+    char drain[64];
+    while (read(WakeFd, drain, sizeof drain) == static_cast<ssize_t>(sizeof drain)) {
+    }
+  }
+}
+
 void DiscardQueued() {
   Queue.clear();
 }
@@ -214,4 +224,4 @@ std::string CollectReply(const std::function<bool(std::string_view)>& complete, 
   return Raw.substr(start);
 }
 
-}  // namespace Input
+}  // namespace Console::Input

@@ -12,7 +12,7 @@
 
 #include "console/key_decoder.h"
 
-namespace Input {
+namespace Console::Input {
 
 struct Handlers {
   std::function<void()> BeforeWait;  // about to wait for a key that is not queued
@@ -38,8 +38,10 @@ void WaitForKey();  // until a key is queued
 // input is only read when a key is needed, so this tells only of keys already queued.
 bool KeyPressed();
 void DiscardQueued();
+// Until a signal wakes the wait (a resize), leaving what is typed meanwhile unread.
+void WaitForWake();
 // After a terminal request: collects bytes until complete(reply) or the timeout. The bytes also
 // stay as input, where the decoder drops the replies and keeps typed keys.
 std::string CollectReply(const std::function<bool(std::string_view)>& complete, int timeoutMs);
 
-}  // namespace Input
+}  // namespace Console::Input

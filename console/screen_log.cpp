@@ -5,7 +5,7 @@
 
 #include "console/glyphs.h"
 
-namespace ScreenLog {
+namespace Console::ScreenLog {
 
 namespace {
 
@@ -63,4 +63,4 @@ void LogGraphics() {
   Append("@graphics " + std::to_string(++Entries) + "\n");
 }
 
-}  // namespace ScreenLog
+}  // namespace Console::ScreenLog

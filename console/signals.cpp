@@ -16,7 +16,7 @@
 #endif
 #endif
 
-namespace Signals {
+namespace Console::Signals {
 
 namespace {
 
@@ -101,4 +101,4 @@ void Install(int wakeFd, const termios* raw, void (*onEnd)(int sig)) {
   Catch(SIGWINCH, OnResize, SA_RESTART);
 }
 
-}  // namespace Signals
+}  // namespace Console::Signals

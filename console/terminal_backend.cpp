@@ -12,8 +12,10 @@
 #include "console/glyphs.h"
 #include "console/renderer.h"
 #include "console/restore.h"
+#include "console/view.h"
+#include "runtime/cp866.h"
 
-namespace TerminalBackend {
+namespace Console::TerminalBackend {
 
 namespace {
 
@@ -24,8 +26,12 @@ bool InLineMode = true;
 std::string Out;
 Renderer::Frame Shown, Wanted;
 Renderer::TermState Term;
-int ViewTop = 0;   // the first row to show at the next update
-int ShownTop = 0;  // the first row the terminal shows since the last update
+int ViewTop = 0;             // the first row to show at the next update, when the rows follow on
+std::vector<int> ShownRows;  // the screen rows the terminal shows since the last update
+// The least window the program needs, and the size for which the note saying so stands on
+// the terminal (0 x 0 while the screen is shown).
+int LeastCols = 0, LeastRows = 0;
+int NoteCols = 0, NoteRows = 0;
 Clock::time_point LastUpdate;
 // Line mode: the attribute last sent, and whether the cursor stands past column 1.
 int LineAttr = -1;
@@ -52,6 +58,13 @@ void ReadSize() {
   Term.Cols = cols;
   Shown.Resize(std::min(rows, Console::Rows), std::min(cols, Console::Columns));
   Wanted.Resize(Shown.Rows, Shown.Cols);
+  ShownRows.clear();
+}
+
+void TakeResize() {
+  if (!ResizePending) return;
+  ResizePending = 0;
+  ReadSize();
 }
 
 void AppendCup(std::string& s, int row) {  // CUP to column 1 of a 0-based row
@@ -176,7 +189,42 @@ void NoteContinue() {
   ContinuePending = 1;
 }
 
+void SetLeastSize(int columns, int rows) {
+  LeastCols = columns;
+  LeastRows = rows;
+}
+
+bool TooSmall() {
+  TakeResize();
+  return !InLineMode && (Term.Cols < LeastCols || Term.Rows < LeastRows);
+}
+
 namespace {
+
+// One centred line in place of the screen, once per size; the screen is drawn whole again
+// when the window has grown.
+void ShowTooSmall() {
+  if (NoteCols == Term.Cols && NoteRows == Term.Rows) return;
+  NoteCols = Term.Cols;
+  NoteRows = Term.Rows;
+  std::string note = std::string("Нужно окно не меньше "_cp866) + std::to_string(LeastCols) +
+                     " x " + std::to_string(LeastRows) + std::string(", сейчас "_cp866) +
+                     std::to_string(Term.Cols) + " x " + std::to_string(Term.Rows);
+  if (static_cast<int>(note.size()) > Term.Cols) note.resize(static_cast<std::size_t>(Term.Cols));
+  const int width = static_cast<int>(note.size());  // CP866: one byte a character
+  const int row = (Term.Rows - 1) / 2;
+  Out += "\x1b[m\x1b[?25l\x1b[H\x1b[2J";  // default colours, cursor hidden, screen erased
+  Out += "\x1b[" + std::to_string(row + 1) + ";" +
+         std::to_string(std::max(1, (Term.Cols - width) / 2 + 1)) + "H";
+  Out += Cp866::ToLocale(note);
+  Shown.Unknown = true;
+  ShownRows.clear();
+  Forget();
+  HidCursor = true;
+  std::string tail = "\x1b[?25h";
+  AppendCup(tail, std::min(row + 1, Term.Rows - 1));
+  Restore::SetTail(tail);
+}
 
 // Renders into Out what changed since the last update.
 void Render(ScreenModel::Screen& s, bool cursorVisible) {
@@ -191,35 +239,46 @@ void Render(ScreenModel::Screen& s, bool cursorVisible) {
     UpdateTail(0, 0);
     return;
   }
-  if (ResizePending) {
-    ResizePending = 0;
-    ReadSize();
+  TakeResize();
+  if (TooSmall()) {
+    s.Scrolls.clear();
+    ShowTooSmall();
+    return;
   }
+  NoteCols = NoteRows = 0;
   const int rows = Shown.Rows;
-  const int oldTop = ShownTop;
   if (s.Y < ViewTop) ViewTop = s.Y;
   if (s.Y >= ViewTop + rows) ViewTop = s.Y - rows + 1;
   ViewTop = std::clamp(ViewTop, 0, Console::Rows - rows);
-  ShownTop = ViewTop;
+  const std::vector<int> view = View::Rows(s, rows, ViewTop, cursorVisible ? s.Y : -1);
 
-  // The model's scrolls in the rows shown before, then the move of the rows shown.
+  // The model's scrolls in the rows shown before, then the move of the rows shown: the
+  // terminal scrolls only rows that follow on before and after.
   std::vector<ScreenModel::ScrollHint> hints;
-  for (const auto& h : s.Scrolls) {
-    const int top = std::max(h.Top - oldTop, 0), bottom = std::min(h.Bottom - oldTop, rows - 1);
-    if (top < bottom) hints.push_back({top, bottom, h.Lines});
+  if (!ShownRows.empty() && View::Contiguous(ShownRows) && View::Contiguous(view)) {
+    const int oldTop = ShownRows.front(), top = view.front();
+    for (const auto& h : s.Scrolls) {
+      const int from = std::max(h.Top - oldTop, 0), to = std::min(h.Bottom - oldTop, rows - 1);
+      if (from < to) hints.push_back({from, to, h.Lines});
+    }
+    if (top > oldTop) hints.push_back({0, rows - 1, top - oldTop});
+    if (top < oldTop) Shown.Unknown = true;
   }
-  if (ViewTop > oldTop) hints.push_back({0, rows - 1, ViewTop - oldTop});
-  if (ViewTop < oldTop) Shown.Unknown = true;
   s.Scrolls.clear();
+  ShownRows = view;
 
-  for (int y = 0; y < rows; ++y) std::copy_n(&s.At(0, ViewTop + y), Wanted.Cols, &Wanted.At(0, y));
+  for (int y = 0; y < rows; ++y) std::copy_n(&s.At(0, view[y]), Wanted.Cols, &Wanted.At(0, y));
+  // The cursor's terminal row: where its screen row is shown, or the next row shown below it
+  // (a hidden cursor may stand on a blank row left out).
+  const int cursorRow =
+      static_cast<int>(std::lower_bound(view.begin(), view.end(), s.Y) - view.begin());
   // A hidden cursor is left where the last write put it: moving it would only cost bytes. The
   // update that shows it again moves it first.
   const Renderer::CursorTarget cursor{cursorVisible ? std::min(s.X, Wanted.Cols - 1) : -1,
-                                      s.Y - ViewTop, cursorVisible};
+                                      cursorRow, cursorVisible};
   if (!cursorVisible) HidCursor = true;
   Renderer::Update(Shown, Wanted, hints, cursor, Term, Glyphs::Locale(), Out);
-  UpdateTail(s.X, s.Y - ViewTop);
+  UpdateTail(s.X, cursorRow);
 }
 
 }  // namespace
@@ -241,4 +300,4 @@ void FlushPending() {
   Flush();
 }
 
-}  // namespace TerminalBackend
+}  // namespace Console::TerminalBackend

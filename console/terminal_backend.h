@@ -14,7 +14,7 @@
 
 #include "console/screen_model.h"
 
-namespace TerminalBackend {
+namespace Console::TerminalBackend {
 
 void Start();
 bool LineMode();
@@ -37,10 +37,15 @@ void Forget();
 std::string FinalUpdate(ScreenModel::Screen& s, bool cursorVisible);
 // Writes what is waiting in the output buffer.
 void FlushPending();
+// The least window the program needs; a smaller one shows a line saying so in place of the
+// screen (in line mode nothing is held back: lines wrap as any command's).
+void SetLeastSize(int columns, int rows);
+// True while the screen is drawn and the window is smaller than that least.
+bool TooSmall();
 // Signal flags, set by the handlers.
 void NoteResize();
 void NoteContinue();
 // Bytes straight to the terminal.
 void WriteAll(std::string_view bytes);
 
-}  // namespace TerminalBackend
+}  // namespace Console::TerminalBackend

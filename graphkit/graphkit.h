@@ -60,6 +60,16 @@ void DrawAxis(int xDensity, int yDensity, int left, int top, int right, int bott
 // next one draws inside the last axes too.
 void ResetAxis();
 
+// The corners of a world, as DefineWorld takes them.
+struct WorldCorners {
+  Real X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+// The frame of a whole-screen plot (works 3, 6 and 7): window 1 = the whole screen and world 1 =
+// axesWorld, the border and the axes (7 ticks each way, both zero lines dotted, no arrows);
+// then world 2 = plotWorld and window 2 = columns 4..77 by rows plotTopRow..175 are defined
+// and selected, ready for the points.
+void DrawPlotFrame(const WorldCorners& axesWorld, const WorldCorners& plotWorld, int plotTopRow);
+
 // 0 solid; 1..4 the 8-pixel patterns 88, F8, E4, EE (hex); above 4 (or negative) the low byte.
 void SetLineStyle(int n);
 

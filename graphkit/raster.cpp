@@ -61,8 +61,8 @@ bool StepsOf(double x1, double y1, double x2, double y2, const Rect& clip, LineS
            dx,
            dy,
            length,
-           std::max(0L, std::lround(std::floor(t0 * length)) - 1),
-           std::min(length, std::lround(std::ceil(t1 * length)) + 1)};
+           std::max(0L, std::lround(std::floor(t0 * static_cast<double>(length))) - 1),
+           std::min(length, std::lround(std::ceil(t1 * static_cast<double>(length))) + 1)};
   return true;
 }
 

@@ -94,7 +94,8 @@ void WorkEnd() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Suite::TakeArguments(argc, argv, "lab1");
+  const Suite::Work& work = Suite::TakeArguments(argc, argv, "lab1");
+  Console::SetLeastSize(work.LeastColumns, work.LeastRows);
   Console::Start();
   StudentData();
   for (;;) {

@@ -10,16 +10,11 @@ void Draw(const Simulation::SampleArray& x, int n, const Pearson::Histogram& his
   Real tallestBar = 0;
   for (int j = 1; j <= Pearson::Bins; ++j)
     if (hist.BarHeight[j] > tallestBar) tallestBar = hist.BarHeight[j];
-  DefineWorld(1, hist.BinEdges[1] - 3 * h, 0, x[n] + 3 * h, 1.5 * tallestBar);
-  SelectWorld(1);
+  // The prompt first: the border's bottom line is drawn over its row.
   GotoXY(20, 25);
   WriteText("Hit <Enter> to continue");
-  DrawBorder();
-  DrawAxis(7, -7, 0, 0, 0, 10, 1, 1, false);
-  DefineWorld(2, x[1] - 3 * h, 1.5 * tallestBar, x[n] + 3 * h, 0);
-  SelectWorld(2);
-  DefineWindow(2, 4, 14, 77, 175);
-  SelectWindow(2);
+  DrawPlotFrame({hist.BinEdges[1] - 3 * h, 0, x[n] + 3 * h, 1.5 * tallestBar},
+                {x[1] - 3 * h, 1.5 * tallestBar, x[n] + 3 * h, 0}, 14);
   for (int j = 1; j <= Pearson::Bins; ++j) {
     const Real left = hist.BinEdges[j], right = hist.BinEdges[j + 1], top = hist.BarHeight[j];
     SetLineStyle(1);

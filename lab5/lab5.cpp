@@ -8,19 +8,17 @@
 #include "suite/command_line.h"
 
 int main(int argc, char** argv) {
-  Suite::TakeArguments(argc, argv, "lab5");
+  const Suite::Work& work = Suite::TakeArguments(argc, argv, "lab5");
+  Console::SetLeastSize(work.LeastColumns, work.LeastRows);
   Console::Start();
   Console::ClrScr();
   LabKit::TitleScreen(5);
   Console::ClrScr();
   KolmogorovTask();
   OmegaSquareTask();
-  LabKit::ShadeLines(11);
-  Console::WriteLn();
-  Console::WriteLn("            Выполнение работы закончено."_cp866);
-  Console::WriteLn("                   Желаем успехов"_cp866);
-  Console::WriteLn();
-  LabKit::ShadeLines(10);
-  LabKit::WaitForEnter();
+  LabKit::ClosingScreen(11,
+                        {"", "            Выполнение работы закончено."_cp866,
+                         "                   Желаем успехов"_cp866, ""},
+                        10);
   RunTime::Halt(0);
 }

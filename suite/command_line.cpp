@@ -69,10 +69,10 @@ std::string ProgramHelp(const Work& work) {
   return help;
 }
 
-void TakeArguments(int argc, char** argv, std::string_view program) {
-  if (argc <= 1) return;
-  const std::string first = argv[1];
+const Work& TakeArguments(int argc, char** argv, std::string_view program) {
   const Work* work = FindWork(program);
+  if (argc <= 1) return *work;
+  const std::string first = argv[1];
   if (argc == 2 && first == "--help" && work != nullptr) {
     WriteText(stdout, ProgramHelp(*work));
     std::exit(0);

@@ -11,8 +11,9 @@
 
 namespace Suite {
 
-// Returns only when there are no arguments; `program` is one of Works().
-void TakeArguments(int argc, char** argv, std::string_view program);
+// Returns only when there are no arguments, with the program's entry; `program` is one of
+// Works().
+const Work& TakeArguments(int argc, char** argv, std::string_view program);
 
 // The --help text of a work, in CP866.
 std::string ProgramHelp(const Work& work);

@@ -17,6 +17,8 @@ struct Work {
   // It reads back files of its own, and a damaged one stops it with "Runtime error 106"; no
   // typed answer does.
   bool StopsOnDamagedFile = false;
+  // The least terminal window its screens need.
+  int LeastColumns = 80, LeastRows = 24;
 };
 
 const std::array<Work, 8>& Works();

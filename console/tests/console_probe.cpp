@@ -1,16 +1,20 @@
 // A small program on the console, for the end-to-end tests. argv[1] picks what it does:
 //   screen  a full screen of Cyrillic text, frames and attributes; Up/Down move a bar, "s"
-//           scrolls a window, "t" types a line (echo), "b" and "m" put the cursor on the bottom
-//           row and back to the middle, "c" clears the screen and writes one line, "w" writes
-//           lines and then computes for 3 seconds without a console call, "q" ends, "e" is the
-//           run-time error stop
+//           scrolls a window, "t" types a line (echo), "b" writes row 24 and puts the cursor
+//           on the bottom row, "m" puts it back to the middle, "c" clears the screen and writes one
+//           line, "w" writes lines and then computes for 3 seconds without a console call, "q"
+//           ends, "e" is the run-time error stop
 //   lines   line-oriented: 30 lines, then a question read as a typed line
 //   keys    writes the code of every key read, until "q"
+//   graphics  text, graphics mode with its hooks, text again
+//   observed  an observer tells on standard error what it is told (with the cursor column of
+//           the screen it reads at each key taken); then a typed line, a key test, a key
 #include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "console/console.h"
+#include "console/observer.h"
 #include "runtime/cp866.h"
 #include "runtime/run_error.h"
 
@@ -49,7 +53,11 @@ void Screen() {
     const char k = Console::ReadKey();
     if (k == 'q') return;
     if (k == 'e') RunTime::RunError(106);
-    if (k == 'b') Console::GotoXY(1, 25);
+    if (k == 'b') {
+      Console::GotoXY(1, 24);
+      Console::Write("└ итог"_cp866);
+      Console::GotoXY(1, 25);
+    }
     if (k == 'm') Console::GotoXY(50, 10);
     if (k == 'c') {
       Console::ClrScr();
@@ -105,6 +113,24 @@ void Graphics() {
   Console::ReadKey();
 }
 
+void Observed() {
+  Console::Observe({
+      .Written =
+          [](std::string_view t) { std::fprintf(stderr, "w[%.*s]", int(t.size()), t.data()); },
+      .KeyTaken =
+          [](uint8_t code) {
+            std::fprintf(stderr, "k%d@%d ", code, Console::CurrentScreen().X + 1);
+          },
+      .KeyWaiting = [](bool waiting) { std::fprintf(stderr, "?%d ", waiting); },
+      .BeforeWait = [] { std::fprintf(stderr, "wait "); },
+      .EndOfInput = [] { std::fprintf(stderr, "end "); },
+  });
+  Console::Write("n? ");
+  Console::ReadLn();
+  Console::KeyPressed();
+  Console::ReadKey();
+}
+
 void Keys() {
   for (;;) {
     const char k = Console::ReadKey();
@@ -121,5 +147,6 @@ int main(int argc, char** argv) {
   if (mode == "lines") Lines();
   if (mode == "keys") Keys();
   if (mode == "graphics") Graphics();
+  if (mode == "observed") Observed();
   return 0;
 }

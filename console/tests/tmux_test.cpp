@@ -9,8 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "console/tests/run_probe.h"
-#include "console/tests/tmux_terminal.h"
+#include "testsupport/tmux_terminal.h"
 
 namespace {
 
@@ -18,33 +17,50 @@ using namespace TmuxTerminal;
 
 const std::string Probe = std::string("PROBLAB_SCREEN_LOG=log '") + CONSOLE_PROBE + "' ";
 
-// The terminal shows rows [top, top + rows) of the virtual screen, top 0-based.
-bool Shows(Terminal& t, int rows, int top) {
+// The terminal shows these rows of the virtual screen (0-based), top to bottom.
+bool Shows(Terminal& t, const std::vector<int>& rows) {
   return WaitFor([&] {
     const auto screen = t.LastScreen();
     const auto shown = t.Capture();
-    if (screen.size() != 25 || shown.size() != static_cast<std::size_t>(rows)) return false;
-    for (int y = 0; y < rows; ++y)
-      if (shown[y] != screen[top + y]) return false;
+    if (screen.size() != 25 || shown.size() != rows.size()) return false;
+    for (std::size_t y = 0; y < rows.size(); ++y)
+      if (shown[y] != screen[rows[y]]) return false;
     return true;
   });
 }
 
+// The terminal shows rows [top, top + rows) of the virtual screen, top 0-based.
+bool Shows(Terminal& t, int rows, int top) {
+  std::vector<int> shown(rows);
+  for (int y = 0; y < rows; ++y) shown[y] = top + y;
+  return Shows(t, shown);
+}
+
+// Every row but the blank row 24, which a 24-row terminal leaves out.
+std::vector<int> AllButRow24(int rows) {
+  std::vector<int> shown;
+  for (int y = 0; y < 25; ++y)
+    if (rows == 25 || y != 23) shown.push_back(y);
+  return shown;
+}
+
 TEST(Tmux, TerminalShowsTheVirtualScreen) {
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  SKIP_WITHOUT_TMUX();
   for (const int rows : {25, 24}) {
     SCOPED_TRACE(rows);
     Terminal t(rows, "screen" + std::to_string(rows));
     t.Start(Probe + "screen");
     ASSERT_TRUE(WaitFor([&] { return t.Entries() == 1; }));
-    EXPECT_TRUE(Shows(t, rows, 0));
+    EXPECT_TRUE(Shows(t, AllButRow24(rows)));
     t.Keys("Down Down");
     ASSERT_TRUE(WaitFor([&] { return t.Entries() == 3; }));
-    EXPECT_TRUE(Shows(t, rows, 0));
+    EXPECT_TRUE(Shows(t, AllButRow24(rows)));
     t.Keys("s");  // a window scrolls
     ASSERT_TRUE(WaitFor([&] { return t.Entries() == 4; }));
-    EXPECT_TRUE(Shows(t, rows, 0));
-    t.Keys("b");  // the cursor on row 25: a 24-row terminal shows rows 2..25
+    EXPECT_TRUE(Shows(t, AllButRow24(rows)));
+    // Row 24 written, the cursor on row 25: no blank row is left, and a 24-row terminal shows
+    // rows 2..25, those around the cursor.
+    t.Keys("b");
     ASSERT_TRUE(WaitFor([&] { return t.Entries() == 5; }));
     EXPECT_TRUE(Shows(t, rows, 25 - rows));
     t.Keys("m");  // the cursor back on row 10, still among the rows shown: they stay
@@ -65,7 +81,7 @@ TEST(Tmux, TerminalShowsTheVirtualScreen) {
 // A key typed ahead after the cursor went to row 25 clears the screen and writes on row 1: a
 // 24-row terminal shows the top rows again however soon after the last update that came.
 TEST(Tmux, ClearedScreenIsShownFromTheTop) {
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  SKIP_WITHOUT_TMUX();
   Terminal t(24, "clear");
   t.Start(Probe + "screen");
   ASSERT_TRUE(WaitFor([&] { return t.Entries() == 1; }));
@@ -81,7 +97,7 @@ TEST(Tmux, ClearedScreenIsShownFromTheTop) {
 // Lines written just before a long computation are on the terminal while it runs, not only
 // when the program next waits for a key.
 TEST(Tmux, LinesShowWhileTheProgramComputes) {
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  SKIP_WITHOUT_TMUX();
   Terminal t(25, "busy");
   t.Start(Probe + "screen");
   ASSERT_TRUE(WaitFor([&] { return t.Entries() == 1; }));
@@ -96,7 +112,7 @@ TEST(Tmux, LinesShowWhileTheProgramComputes) {
 // Alt-] sends ESC ], the start of a terminal string that never ends: after a pause the keys
 // typed are keys again.
 TEST(Tmux, KeysAfterAnUnfinishedTerminalStringAreKeys) {
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  SKIP_WITHOUT_TMUX();
   Terminal t(25, "altbracket");
   t.Start(Probe + "keys");
   ASSERT_TRUE(WaitFor([&] { return t.Entries() == 1; }));
@@ -113,20 +129,20 @@ TEST(Tmux, KeysAfterAnUnfinishedTerminalStringAreKeys) {
 }
 
 TEST(Tmux, ModesComeBackAfterCtrlC) {
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  SKIP_WITHOUT_TMUX();
   Terminal t(25, "ctrlc");
   // The probe dies of the signal, as it should; a subshell that traps it writes the status.
   t.Start("(trap true INT; " + Probe + "screen; echo $? > rc2)");
   ASSERT_TRUE(WaitFor([&] { return t.Entries() == 1; }));
   t.Keys("C-c");
-  EXPECT_TRUE(WaitFor([&] { return RTrim(ReadFile(t.Dir / "rc2")) == "130\n"; }));
+  EXPECT_TRUE(WaitFor([&] { return RTrim(ProgramRun::ReadAll(t.Dir / "rc2")) == "130\n"; }));
   EXPECT_EQ(t.Rc(), "0");
   EXPECT_TRUE(t.ModesKept());
   EXPECT_TRUE(WaitFor([&] { return t.Capture().back() == "$"; }));
 }
 
 TEST(Tmux, EndOfInputEndsWithAMessage) {
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  SKIP_WITHOUT_TMUX();
   Terminal t(24, "eof");
   t.Start("(printf 12; sleep 0.3) | " + Probe + "lines");
   EXPECT_EQ(t.Rc(), "1");
@@ -139,7 +155,7 @@ TEST(Tmux, EndOfInputEndsWithAMessage) {
 }
 
 TEST(Tmux, LineOrientedOutputGoesOnFromTheCursor) {
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  SKIP_WITHOUT_TMUX();
   Terminal t(24, "lines");
   t.Type("echo before");
   t.Start(Probe + "lines");

@@ -4,14 +4,11 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "graphkit/graphkit.h"
@@ -21,6 +18,7 @@
 #include "graphkit/tests/sample_pictures.h"
 #include "graphsession/encoders.h"
 #include "graphsession/text_picture.h"
+#include "testsupport/scratch_dir.h"
 
 namespace GraphKit {
 namespace {
@@ -179,18 +177,10 @@ Bitmap ReadPng(const std::string& data, int& depth, int& colourType) {
 TEST(Png, SavedOneBitWhiteOnBlackAndReadBack) {
   Kit::Reset();
   Samples::ApproximationPlot();
-  const std::string path = (std::filesystem::temp_directory_path() /
-                            ("graphkit-png-" + std::to_string(getpid()) + ".png"))
-                               .string();
+  const ProgramRun::ScratchDir dir;
+  const std::string path = (dir / "picture.png").string();
   ASSERT_TRUE(SavePng(Screen().Pixels, path));
-  std::string data;
-  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
-    std::fclose(f);
-  }
-  std::filesystem::remove(path);
+  const std::string data = ProgramRun::ReadAll(path);
   int depth = 0, colourType = -1;
   const Bitmap back = ReadPng(data, depth, colourType);
   EXPECT_EQ(depth, 1);

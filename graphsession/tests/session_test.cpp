@@ -2,14 +2,11 @@
 // program with keys on standard input, saving its pictures.
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "graphkit/graphkit.h"
@@ -17,25 +14,14 @@
 #include "graphkit/png_image.h"
 #include "graphkit/tests/sample_pictures.h"
 #include "graphsession/graphsession.h"
+#include "testsupport/program_run.h"
 
 namespace GraphKit {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-fs::path TempDir(const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+using ProgramRun::ReadAll;
 
 // The default death-test style forks: the child writes where the parent reads, and the console
 // starts afresh in each child.
@@ -55,7 +41,7 @@ TEST(ErrorStop, ReportsAtRow24AndEndsTheProgram) {
       {"Graphics error #4 in procedure #8", [&] { FitWorld(2, points, 3, 1, 1); }},  // all equal
       {"Graphics error #6 in procedure #22", [&] { DrawPolygon(points, 0, 5, 1, 1, 0); }},
   };
-  const fs::path dir = TempDir("graphkit-errors");
+  const ProgramRun::ScratchDir dir;
   int n = 0;
   for (const Case& c : cases) {
     const fs::path out = dir / ("out-" + std::to_string(++n));
@@ -69,23 +55,19 @@ TEST(ErrorStop, ReportsAtRow24AndEndsTheProgram) {
         },
         ::testing::ExitedWithCode(1), "")
         << c.Report;
-    const std::string text = ReadFile(out);
+    const std::string text = ReadAll(out);
     EXPECT_NE(text.find(c.Report), std::string::npos) << c.Report << " in: " << text;
   }
-  fs::remove_all(dir);
 }
 
-// The demonstration program with its keys; returns its exit status.
-int RunDemo(const std::string& args, const std::string& keys, const fs::path& pictures,
-            std::string& output) {
-  const fs::path out = pictures / "demo-output";
-  const std::string command = "printf '" + keys + "' | PROBLAB_GRAPHICS=auto PROBLAB_PICTURES='" +
-                              pictures.string() + "' '" + PROBLAB_BIN_DIR + "/graphkit_demo' " +
-                              args + " > '" + out.string() + "' 2>&1";
-  const int status = std::system(command.c_str());
-  output = ReadFile(out);
-  fs::remove(out);
-  return status;
+// The demonstration program with its keys through a pipe, saving its pictures into a folder.
+ProgramRun::Result RunDemo(const std::string& keys, const fs::path& pictures) {
+  ProgramRun::Spec spec;
+  spec.Argv = {ProgramRun::Binary("graphkit_demo")};
+  spec.Keys = keys;
+  spec.Env = {"PROBLAB_GRAPHICS=auto", "PROBLAB_PICTURES=" + pictures.string()};
+  spec.KeysThroughPipe = true;
+  return ProgramRun::Run(spec);
 }
 
 Bitmap ReadPngFile(const fs::path& path, int& depth) {
@@ -110,10 +92,11 @@ Bitmap ReadPngFile(const fs::path& path, int& depth) {
 }
 
 TEST(Demo, SavesEachNewPictureBeforeItsWaitWithNothingDrawnOffATerminal) {
-  const fs::path dir = TempDir("graphkit-demo");
-  std::string output;
+  const ProgramRun::ScratchDir dir;
   // Keys other than Enter make the same picture wait again: it is not saved twice.
-  ASSERT_EQ(RunDemo("", "x\\ry\\r\\r\\r\\r", dir, output), 0) << output;
+  const ProgramRun::Result run = RunDemo("x\ry\r\r\r\r", dir.Path);
+  const std::string output = run.Output + run.Errors;
+  ASSERT_EQ(run.ExitCode, 0) << output;
   EXPECT_NE(output.find("Back from the scatter plot of work 6."), std::string::npos) << output;
   EXPECT_EQ(output.find("\x1b"), std::string::npos);  // standard output is no terminal
   const Samples::Binned sample = Samples::SampleOfWork5(50);
@@ -139,7 +122,6 @@ TEST(Demo, SavesEachNewPictureBeforeItsWaitWithNothingDrawnOffATerminal) {
     EXPECT_TRUE(saved == Screen().Pixels) << name;
   }
   EXPECT_FALSE(fs::exists(dir / "picture-006.png"));
-  fs::remove_all(dir);
 }
 
 }  // namespace

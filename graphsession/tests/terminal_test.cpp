@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "console/tests/tmux_terminal.h"
+#include "testsupport/tmux_terminal.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ std::string Screen(Terminal& t) {
 }
 
 TEST(PictureInTerminal, FollowsAResizeAndComesBackAfterCtrlZ) {
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  SKIP_WITHOUT_TMUX();
   Terminal t(24, "picture");
   auto alternate = [&] { return t.Run("display -p -t t '#{alternate_on}'") == "1\n"; };
   t.Start(std::string("PROBLAB_GRAPHICS=text '") + PROBLAB_BIN_DIR + "/graphkit_demo' bar");
@@ -53,8 +53,8 @@ TEST(PictureInTerminal, FollowsAResizeAndComesBackAfterCtrlZ) {
 
   t.Keys("Enter");
   ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(t.Dir / "end"); })) << Screen(t);
-  EXPECT_EQ(ReadFile(t.Dir / "end.rc"), "0\n");
-  EXPECT_EQ(ReadFile(t.Dir / "end"), ReadFile(t.Dir / "before"));
+  EXPECT_EQ(ProgramRun::ReadAll(t.Dir / "end.rc"), "0\n");
+  EXPECT_EQ(ProgramRun::ReadAll(t.Dir / "end"), ProgramRun::ReadAll(t.Dir / "before"));
   EXPECT_FALSE(alternate());
   EXPECT_TRUE(Contains(t.Capture(), "Back from the bar chart."));
 }
