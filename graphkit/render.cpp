@@ -1,6 +1,7 @@
 #include "graphkit/render.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -27,7 +28,12 @@ class Canvas {
         ScaleX(static_cast<double>(Out.Width) / ScreenWidth),
         ScaleY(static_cast<double>(Out.Height) / ScreenHeight),
         PenWidth(std::max(1, static_cast<int>(ScaleX))),
-        PenHeight(std::max(1, static_cast<int>(ScaleY))) {}
+        PenHeight(std::max(1, static_cast<int>(ScaleY))) {
+    // Where the pen goes for each screen column and row, worked out once: a line's every
+    // pixel asks.
+    for (int x = 0; x < ScreenWidth; ++x) PenAtX[static_cast<size_t>(x)] = PenX(x);
+    for (int y = 0; y < ScreenHeight; ++y) PenAtY[static_cast<size_t>(y)] = PenY(y);
+  }
 
   void operator()(const Draw::Line& o) {
     Raster::LineSteps s;
@@ -148,12 +154,12 @@ class Canvas {
   // A lit pixel of a line: joined to the one before it on the line when that was lit too, so
   // that the line stays whole where the target is larger.
   void Trace(bool join, int lastX, int lastY, int x, int y, const PixelRect& clip) {
-    const int tx = PenX(x), ty = PenY(y);
+    const int tx = PenAtX[static_cast<size_t>(x)], ty = PenAtY[static_cast<size_t>(y)];
     if (!join) {
       Stamp(tx, ty, clip);
       return;
     }
-    const int fx = PenX(lastX), fy = PenY(lastY);
+    const int fx = PenAtX[static_cast<size_t>(lastX)], fy = PenAtY[static_cast<size_t>(lastY)];
     const int n = std::max({1, std::abs(tx - fx), std::abs(ty - fy)});
     for (int j = 1; j <= n; ++j)
       Stamp(fx + RoundedQuotient((tx - fx) * j, n), fy + RoundedQuotient((ty - fy) * j, n), clip);
@@ -161,6 +167,8 @@ class Canvas {
 
   double ScaleX, ScaleY;
   int PenWidth, PenHeight;
+  std::array<int, ScreenWidth> PenAtX{};
+  std::array<int, ScreenHeight> PenAtY{};
 };
 
 void Canvas::operator()(const Draw::Text& o) {
