@@ -109,7 +109,6 @@ void LoneSymbols(const Picture& p, const Mapping& m, const std::vector<bool>& jo
 
 // What standard output wrote: each stretch of a text row between blanks of nothing, a message.
 void OutputLabels(const Picture& p, const Mapping& m, std::vector<Label>& labels) {
-  constexpr int TextCols = 80, TextRows = 25, CellPixels = 8;
   for (int r = 0; r < TextRows; ++r)
     for (int c = 0; c < TextCols;) {
       if (p.Cells[r][c] == 0) {
@@ -124,8 +123,8 @@ void OutputLabels(const Picture& p, const Mapping& m, std::vector<Label>& labels
       Label l;
       l.What = Kind::Message;
       l.Chars = Chars(text);
-      l.Row = l.TickRow = m.Row(r * CellPixels + CellPixels / 2);
-      l.LeftPixel = (start + static_cast<int>(from)) * CellPixels;
+      l.Row = l.TickRow = m.Row(r * TextCell + TextCell / 2);
+      l.LeftPixel = (start + static_cast<int>(from)) * TextCell;
       l.Col = l.TickCol = m.Col(l.LeftPixel);
       labels.push_back(std::move(l));
     }

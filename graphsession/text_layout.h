@@ -20,6 +20,9 @@ namespace GraphKit::TextLayout {
 using CellChar = uint16_t;
 inline constexpr CellChar SymbolBase = 256;
 
+// Standard output's text in graphics mode: 80 x 25 cells of 8 x 8 screen pixels.
+inline constexpr int TextCols = 80, TextRows = 25, TextCell = 8;
+
 // The screen's pixels to the picture's cells, through the dots (Across x Down a cell) that
 // show them: a pixel's cell is the one where its dot is, the last where a pixel has several.
 struct Mapping {

@@ -80,8 +80,9 @@ Bitmap LongLines(const Bitmap& b, bool across) {
   return line;
 }
 
-// The screen's text in graphics mode: 80 x 25 cells of 8 x 8 pixels.
-constexpr int TextCols = 80, TextRows = 25, TextCell = 8;
+using TextLayout::TextCell;
+using TextLayout::TextCols;
+using TextLayout::TextRows;
 
 // The drawing without the pixels of its text, which become characters; a line that a text
 // covered runs on through it.
