@@ -184,94 +184,94 @@ TEST(Render, TheDrawingKeptIsTheWholeFramebuffer) {
   }
 }
 
-TEST(Render, LinesHaveTheirCounterpartsWithinAPixelOfTheScale) {
+// Each sample picture drawn at each size, handed to a check with its name ("... at WxH").
+void ForEachRendering(const std::function<void(const SamplePicture&, const Picture&, const Size&,
+                                               const std::string&, const Bitmap&)>& check) {
   for (const SamplePicture& s : SamplePictures()) {
     Kit::Reset();
     s.Draw();
-    const Picture& p = Screen();
-    for (const Size& size : Sizes) {
-      const std::string name = std::string(s.Name) + " at " + std::to_string(size.Width) + "x" +
-                               std::to_string(size.Height);
-      const Bitmap image = Render::AtSize(p, size.Width, size.Height);
-      ASSERT_EQ(image.Width, size.Width);
-      ASSERT_EQ(image.Height, size.Height);
-      const std::vector<Placed> texts = Texts(p, size);
-      Bitmap screenText(640, 200), targetText(size.Width, size.Height);
-      for (const Placed& t : texts) {
-        for (int y = t.Screen.Y1; y <= t.Screen.Y2; ++y)
-          for (int x = t.Screen.X1; x <= t.Screen.X2; ++x) screenText.Set(x, y, true);
-        for (int y = t.Area.Y1; y <= t.Area.Y2; ++y)
-          for (int x = t.Area.X1; x <= t.Area.X2; ++x) targetText.Set(x, y, true);
-      }
-      // Every lit pixel of the framebuffer outside text shows within one screen pixel of its
-      // place, and every lit pixel of the image outside text stands within one of a lit one.
-      int missing = 0, stray = 0;
-      for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 640; ++x)
-          if (p.Pixels.Get(x, y) && !screenText.Get(x, y) &&
-              !AnyLit(image, Edge(x - 1, size.Width, 640), Edge(y - 1, size.Height, 200),
-                      Edge(x + 2, size.Width, 640) - 1, Edge(y + 2, size.Height, 200) - 1)) {
-            if (missing < 3) ADD_FAILURE() << name << ": nothing at " << x << "," << y;
-            ++missing;
-          }
-      for (int y = 0; y < size.Height; ++y)
-        for (int x = 0; x < size.Width; ++x)
-          if (image.Get(x, y) && !targetText.Get(x, y)) {
-            // The screen pixels that the target pixel covers, and their neighbours.
-            const int x1 = x * 640 / size.Width, x2 = ((x + 1) * 640 - 1) / size.Width;
-            const int y1 = y * 200 / size.Height, y2 = ((y + 1) * 200 - 1) / size.Height;
-            if (!AnyLit(p.Pixels, x1 - 1, y1 - 1, x2 + 1, y2 + 1)) {
-              if (stray < 3) ADD_FAILURE() << name << ": stray at " << x << "," << y;
-              ++stray;
-            }
-          }
-      EXPECT_EQ(missing, 0) << name;
-      EXPECT_EQ(stray, 0) << name;
-      if (!s.Bordered) continue;
-      // The window's frame: as many pixels thick as the scale has whole ones, at least one.
-      const int across = std::max(1, size.Width / 640), down = std::max(1, size.Height / 200);
-      int left = 0, top = 0;
-      while (image.Get(left, size.Height / 2)) ++left;
-      while (image.Get(Edge(8, size.Width, 640), top)) ++top;
-      EXPECT_EQ(left, across) << name << ": the left line";
-      EXPECT_EQ(top, down) << name << ": the top line";
-    }
+    for (const Size& size : Sizes)
+      check(s, Screen(), size,
+            std::string(s.Name) + " at " + std::to_string(size.Width) + "x" +
+                std::to_string(size.Height),
+            Render::AtSize(Screen(), size.Width, size.Height));
   }
 }
 
-TEST(Render, EachTextReadsBackInTheFaceChosenForItsCell) {
-  for (const SamplePicture& s : SamplePictures()) {
-    Kit::Reset();
-    s.Draw();
-    const Picture& p = Screen();
-    for (const Size& size : Sizes) {
-      const std::string name = std::string(s.Name) + " at " + std::to_string(size.Width) + "x" +
-                               std::to_string(size.Height);
-      const Bitmap image = Render::AtSize(p, size.Width, size.Height);
-      for (const Placed& t : Texts(p, size)) {
-        const Bitmap background = Render::AtSize(DrawnAfter(p, t.Text), size.Width, size.Height);
-        const std::string& text = t.Text->Chars;
-        const int n = static_cast<int>(text.size()), advance = t.Face.Width();
-        // Where the glyphs stand in their area: the first place that shows them all.
-        bool found = false;
-        for (int y0 = t.Area.Y1; y0 + t.Face.Height() - 1 <= t.Area.Y2 && !found; ++y0)
-          for (int x0 = t.Area.X1; x0 + n * advance - 1 <= t.Area.X2 && !found; ++x0) {
-            bool all = true;
-            for (int i = 0; i < n && all; ++i)
-              all = Shows(image, background, t.Face, static_cast<uint8_t>(text[i]),
-                          x0 + i * advance, y0);
-            if (!all) continue;
-            found = true;
-            std::string read;
-            for (int i = 0; i < n; ++i)
-              read += static_cast<char>(Read(image, background, t.Face, x0 + i * advance, y0));
-            EXPECT_EQ(read, AsShown(text, t.Face)) << name << ": \"" << text << "\"";
-          }
-        EXPECT_TRUE(found) << name << ": \"" << text << "\" in " << t.Face.Width() << "x"
-                           << t.Face.Height();
-      }
+TEST(Render, LinesHaveTheirCounterpartsWithinAPixelOfTheScale) {
+  ForEachRendering([](const SamplePicture& s, const Picture& p, const Size& size,
+                      const std::string& name, const Bitmap& image) {
+    ASSERT_EQ(image.Width, size.Width);
+    ASSERT_EQ(image.Height, size.Height);
+    const std::vector<Placed> texts = Texts(p, size);
+    Bitmap screenText(640, 200), targetText(size.Width, size.Height);
+    for (const Placed& t : texts) {
+      for (int y = t.Screen.Y1; y <= t.Screen.Y2; ++y)
+        for (int x = t.Screen.X1; x <= t.Screen.X2; ++x) screenText.Set(x, y, true);
+      for (int y = t.Area.Y1; y <= t.Area.Y2; ++y)
+        for (int x = t.Area.X1; x <= t.Area.X2; ++x) targetText.Set(x, y, true);
     }
-  }
+    // Every lit pixel of the framebuffer outside text shows within one screen pixel of its
+    // place, and every lit pixel of the image outside text stands within one of a lit one.
+    int missing = 0, stray = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 640; ++x)
+        if (p.Pixels.Get(x, y) && !screenText.Get(x, y) &&
+            !AnyLit(image, Edge(x - 1, size.Width, 640), Edge(y - 1, size.Height, 200),
+                    Edge(x + 2, size.Width, 640) - 1, Edge(y + 2, size.Height, 200) - 1)) {
+          if (missing < 3) ADD_FAILURE() << name << ": nothing at " << x << "," << y;
+          ++missing;
+        }
+    for (int y = 0; y < size.Height; ++y)
+      for (int x = 0; x < size.Width; ++x)
+        if (image.Get(x, y) && !targetText.Get(x, y)) {
+          // The screen pixels that the target pixel covers, and their neighbours.
+          const int x1 = x * 640 / size.Width, x2 = ((x + 1) * 640 - 1) / size.Width;
+          const int y1 = y * 200 / size.Height, y2 = ((y + 1) * 200 - 1) / size.Height;
+          if (!AnyLit(p.Pixels, x1 - 1, y1 - 1, x2 + 1, y2 + 1)) {
+            if (stray < 3) ADD_FAILURE() << name << ": stray at " << x << "," << y;
+            ++stray;
+          }
+        }
+    EXPECT_EQ(missing, 0) << name;
+    EXPECT_EQ(stray, 0) << name;
+    if (!s.Bordered) return;
+    // The window's frame: as many pixels thick as the scale has whole ones, at least one.
+    const int across = std::max(1, size.Width / 640), down = std::max(1, size.Height / 200);
+    int left = 0, top = 0;
+    while (image.Get(left, size.Height / 2)) ++left;
+    while (image.Get(Edge(8, size.Width, 640), top)) ++top;
+    EXPECT_EQ(left, across) << name << ": the left line";
+    EXPECT_EQ(top, down) << name << ": the top line";
+  });
+}
+
+TEST(Render, EachTextReadsBackInTheFaceChosenForItsCell) {
+  ForEachRendering([](const SamplePicture&, const Picture& p, const Size& size,
+                      const std::string& name, const Bitmap& image) {
+    for (const Placed& t : Texts(p, size)) {
+      const Bitmap background = Render::AtSize(DrawnAfter(p, t.Text), size.Width, size.Height);
+      const std::string& text = t.Text->Chars;
+      const int n = static_cast<int>(text.size()), advance = t.Face.Width();
+      // Where the glyphs stand in their area: the first place that shows them all.
+      bool found = false;
+      for (int y0 = t.Area.Y1; y0 + t.Face.Height() - 1 <= t.Area.Y2 && !found; ++y0)
+        for (int x0 = t.Area.X1; x0 + n * advance - 1 <= t.Area.X2 && !found; ++x0) {
+          bool all = true;
+          for (int i = 0; i < n && all; ++i)
+            all = Shows(image, background, t.Face, static_cast<uint8_t>(text[i]), x0 + i * advance,
+                        y0);
+          if (!all) continue;
+          found = true;
+          std::string read;
+          for (int i = 0; i < n; ++i)
+            read += static_cast<char>(Read(image, background, t.Face, x0 + i * advance, y0));
+          EXPECT_EQ(read, AsShown(text, t.Face)) << name << ": \"" << text << "\"";
+        }
+      EXPECT_TRUE(found) << name << ": \"" << text << "\" in " << t.Face.Width() << "x"
+                         << t.Face.Height();
+    }
+  });
 }
 
 }  // namespace

@@ -15,12 +15,14 @@
 
 #include "graphkit/kit_state.h"
 #include "graphkit/tests/sample_pictures.h"
+#include "graphsession/tests/text_cells.h"
 #include "graphsession/text_picture.h"
 #include "runtime/cp866.h"
 
 namespace GraphKit {
 namespace {
 
+using TextCellsRead::HalfBlockGlyphs;
 using TextLayout::Kind;
 
 struct WorkPicture {
@@ -56,41 +58,12 @@ struct Terminal {
 };
 constexpr Terminal Terminals[] = {{80, 24}, {80, 28}, {100, 30}, {132, 43}, {200, 60}};
 
-// The cells as written: each row from its cursor move, one character a cell.
-std::vector<std::vector<std::string>> Written(const std::string& out, int cols, int rows) {
-  std::vector<std::vector<std::string>> cells(rows, std::vector<std::string>(cols, " "));
-  for (int r = 0; r < rows; ++r) {
-    const std::string cup = "\x1b[" + std::to_string(r + 1) + ";1H";
-    size_t at = out.find(cup) + cup.size();
-    for (int c = 0; c < cols && at < out.size() && out[at] != '\x1b'; ++c) {
-      const auto lead = static_cast<unsigned char>(out[at]);
-      const size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-      cells[r][c] = out.substr(at, n);
-      at += n;
-    }
-  }
-  return cells;
-}
-
 // Whether a written cell is a character (text or symbol) rather than blank or drawing.
 bool Character(const std::string& cell, bool halfBlocks) {
   if (cell == " ") return false;
   if (halfBlocks) return cell != "~" && cell != "_" && cell != "=";
   return !(cell.size() == 3 && cell.compare(0, 2, "\xe2\xa0") >= 0 &&
            cell.compare(0, 2, "\xe2\xa3") <= 0);
-}
-
-// The half blocks and printable ASCII of a single-byte codeset, one byte a cell.
-const std::array<std::string, 256>& HalfBlockGlyphs() {
-  static const std::array<std::string, 256> glyphs = [] {
-    std::array<std::string, 256> g;
-    for (int b = 0; b < 256; ++b) g[b] = b >= 32 && b < 127 ? std::string(1, char(b)) : "?";
-    g[223] = "~";
-    g[220] = "_";
-    g[219] = "=";
-    return g;
-  }();
-  return glyphs;
 }
 
 std::string Shown(const std::vector<std::vector<std::string>>& cells) {
@@ -114,7 +87,7 @@ TEST(TextPlacement, EveryPictureOfTheFiveWorksFollowsTheRulesAtEveryTerminalSize
         const std::string name = w.Name + " at " + std::to_string(term.Cols) + "x" +
                                  std::to_string(term.Rows) + (halfBlocks ? " in half blocks" : "");
         const Encode::TextCells t = Encode::Cells(p, cols, rows, halfBlocks);
-        const auto cells = Written(
+        const auto cells = TextCellsRead::Read(
             Encode::Braille(p, cols, rows, halfBlocks ? &HalfBlockGlyphs() : nullptr), cols, rows);
         const TextLayout::Mapping m{cols, rows, 640, 200, halfBlocks ? 1 : 2, halfBlocks ? 2 : 4};
         const Raster::Rect box = Kit::Kit().AxisBox;
