@@ -25,7 +25,9 @@ inline bool PatternLit(uint8_t pattern, long step) {
 struct LineSteps {
   double X1, Y1, Dx, Dy;
   long Length, First, Last;
-  double At(long step) const { return Length == 0 ? 0.0 : static_cast<double>(step) / Length; }
+  double At(long step) const {
+    return Length == 0 ? 0.0 : static_cast<double>(step) / static_cast<double>(Length);
+  }
   double X(long step) const { return X1 + Dx * At(step); }
   double Y(long step) const { return Y1 + Dy * At(step); }
 };
