@@ -46,6 +46,23 @@ std::pair<std::string_view, size_t> Trimmed(std::string_view s) {
   return {s.substr(from, s.find_last_not_of(' ') - from + 1), from};
 }
 
+// The tick that an axis label belongs to: the upright (x) or level (y) tick nearest to the
+// label's middle, within a few pixels; none where the axes drew no tick there.
+const TickMark* TickNear(const Picture& p, bool upright, int middle) {
+  constexpr int Near = 4;
+  const TickMark* best = nullptr;
+  int bestDistance = Near + 1;
+  for (const TickMark& t : p.Ticks) {
+    if (upright ? t.X1 != t.X2 : t.Y1 != t.Y2) continue;
+    const int distance = std::abs((upright ? t.X1 : t.Y1) - middle);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = &t;
+    }
+  }
+  return best;
+}
+
 // The kit's runs, each anchored as its role says; a symbol that leads a run joins it, one blank
 // between them.
 void RunLabels(const Picture& p, const Mapping& m, std::vector<bool>& joined,
@@ -68,8 +85,9 @@ void RunLabels(const Picture& p, const Mapping& m, std::vector<bool>& joined,
     if (l.Chars.empty()) continue;
     const int n = static_cast<int>(l.Chars.size());
     const int rightPixel = run.X + static_cast<int>(from + text.size()) * run.CellWidth - 1;
-    l.Row = l.TickRow = m.Row(run.Y + run.CellHeight / 2);
-    l.TickCol = m.Col((l.LeftPixel + rightPixel) / 2);
+    const int middleX = (l.LeftPixel + rightPixel) / 2, middleY = run.Y + run.CellHeight / 2;
+    l.Row = l.TickRow = m.Row(middleY);
+    l.TickCol = m.Col(middleX);
     switch (run.Role) {
       case TextRole::Header:
         l.What = Kind::Header;
@@ -77,10 +95,13 @@ void RunLabels(const Picture& p, const Mapping& m, std::vector<bool>& joined,
         break;
       case TextRole::XLabel:
         l.What = Kind::XLabel;
+        // The tick's own column: the label's middle may fall in the cell beside it.
+        if (const TickMark* t = TickNear(p, true, middleX)) l.TickCol = m.Col(t->X1);
         l.Col = l.TickCol - (n - 1) / 2;
         break;
       case TextRole::YLabel:
         l.What = Kind::YLabel;
+        if (const TickMark* t = TickNear(p, false, middleY)) l.Row = l.TickRow = m.Row(t->Y1);
         l.TickCol = m.Col(rightPixel);
         l.Col = l.TickCol - n + 1;
         break;
@@ -372,6 +393,15 @@ class Placer {
         // The tick's row all line (the frame's bottom or top): over it, right of its tick.
         for (int c0 = l.TickCol + 1; c0 + n <= limit && !best.Found(); ++c0)
           consider(l.Row, c0, -1, 0, {true, false});
+        // A row full of the plot's symbols (data along the tick's value): over the fewest of
+        // them, rather than leave the axis without its label.
+        if (!best.Found())
+          for (int c0 = l.TickCol + 1; c0 + n <= limit; ++c0)
+            if (Fits(l.Row, c0, n, -1, {true, true})) {
+              const int cost =
+                  SymbolCost * SymbolsUnder(l.Row, c0, n) + ColumnCost * (c0 - l.TickCol - 1);
+              if (cost < best.Cost) best = {l.Row, c0, cost};
+            }
         break;
       }
       case Kind::XLabel:  // over its tick's column or beside it, on its row or below, off the
@@ -409,6 +439,7 @@ class Placer {
       ++Result.Dropped;
       return;
     }
+    Result.HiddenSymbols += SymbolsUnder(s.Row, s.Col, static_cast<int>(l.Chars.size()));
     Write(s.Row, s.Col, l.Chars);
     Record(l, s.Row, s.Col);
     if (l.What == Kind::YLabel) YLabelRow[static_cast<size_t>(s.Row)] = 1;

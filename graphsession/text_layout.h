@@ -72,7 +72,8 @@ struct Placed {
 struct Report {
   std::vector<Placed> Pieces;
   int Dropped = 0;        // the pieces that no place allowed
-  int HiddenSymbols = 0;  // plot symbols under a legend, where the plot left it no other room
+  int HiddenSymbols = 0;  // plot symbols under a legend or a y label, where the plot left no
+                          // other room
 };
 
 // Puts the picture's symbols and text into the grid's characters, given where the drawing
