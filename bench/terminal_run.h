@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "testsupport/process_start.h"
 #include "testsupport/terminal_model.h"
 
 namespace TerminalRun {
@@ -30,7 +31,7 @@ class Session {
   std::string Drain(int quietMs);
   int LogEntries() const;
 
-  int Master = -1;
+  ProgramRun::PseudoTerminal Tty{25, 80};
   pid_t Child = -1;
   std::string LogPath;
   // What the program sent is all the terminal knows: where the cursor stands and the colours

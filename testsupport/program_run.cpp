@@ -12,6 +12,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "testsupport/process_start.h"
+
 namespace ProgramRun {
 
 namespace fs = std::filesystem;
@@ -66,31 +68,32 @@ Result Run(const Spec& spec) {
     s.In = Open(keys, O_RDONLY);
   }
   const int written = O_WRONLY | O_CREAT | O_TRUNC;
-  s.Out = spec.Collect ? Open(out, written) : Open("/dev/null", O_WRONLY);
+  // Under a file limit only standard error is read: what the program writes beyond it would
+  // meet the limit too.
+  const bool whole = spec.Collect && spec.FileLimitKiB == 0;
+  s.Out = whole ? Open(out, written) : Open("/dev/null", O_WRONLY);
   s.Err = spec.Collect ? Open(err, written) : Open("/dev/null", O_WRONLY);
   if (spec.SavePictures) fs::create_directory(pictures);
 
   std::vector<std::string> env = {"LC_ALL=C.UTF-8", "PROBLAB_CLOCK=" + spec.Clock};
-  if (spec.Collect) env.push_back("PROBLAB_SCREEN_LOG=" + log.string());
+  if (whole) env.push_back("PROBLAB_SCREEN_LOG=" + log.string());
   if (spec.SavePictures) {
     env.push_back("PROBLAB_GRAPHICS=none");
     env.push_back("PROBLAB_PICTURES=" + pictures.string());
   }
   env.insert(env.end(), spec.Env.begin(), spec.Env.end());
-  std::vector<char*> argv;
-  for (const std::string& a : spec.Argv) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
+  Launch launch;
+  launch.Argv = spec.Argv;
+  launch.Env = EnvironmentWith(env);
+  launch.Dir = spec.Dir;
+  launch.In = s.In;
+  launch.Out = s.Out;
+  launch.Err = s.Err;
+  launch.FileLimitKiB = spec.FileLimitKiB;
 
   const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
+  const pid_t pid = Start(launch);
   if (pid < 0) throw std::runtime_error("the run cannot fork");
-  if (pid == 0) {
-    if (dup2(s.In, 0) < 0 || dup2(s.Out, 1) < 0 || dup2(s.Err, 2) < 0) _exit(126);
-    for (std::string& e : env) putenv(e.data());
-    if (!spec.Dir.empty() && chdir(spec.Dir.c_str()) != 0) _exit(126);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
   int status = 0;
   rusage usage{};
   while (wait4(pid, &status, 0, &usage) < 0)
@@ -102,9 +105,9 @@ Result Run(const Spec& spec) {
   r.Cost.WallMs = std::chrono::duration<double, std::milli>(end - start).count();
   r.Cost.CpuMs = Ms(usage.ru_utime) + Ms(usage.ru_stime);
   r.Cost.PeakKiB = usage.ru_maxrss;
-  if (spec.Collect) {
+  if (spec.Collect) r.Errors = ReadAll(err);
+  if (whole) {
     r.Output = ReadAll(out);
-    r.Errors = ReadAll(err);
     r.ScreenLog = ReadAll(log);
   }
   if (spec.SavePictures)
@@ -144,6 +147,12 @@ Result RunBinary(const std::string& binary, const std::vector<std::string>& args
 Result Run(const std::string& program, const ScratchDir& dir, const std::string& keys,
            const char* clock) {
   return RunBinary(Binary(program), {}, dir, keys, clock);
+}
+
+bool MakeKoi8Locale(const fs::path& dir) {
+  const std::string command =
+      "localedef -i ru_RU -f KOI8-R '" + (dir / "ru_RU.KOI8-R").string() + "' >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0;
 }
 
 std::string Binary(const std::string& program) {

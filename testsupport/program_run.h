@@ -27,6 +27,10 @@ struct Spec {
   bool Collect = true;
   // Pictures shown nowhere and saved, to be counted.
   bool SavePictures = false;
+  // The largest file the program may write, in KiB (0: no limit); a longer write fails. Only
+  // standard error is read then: standard output goes to /dev/null, which the limit does not
+  // touch, and there is no screen log.
+  long FileLimitKiB = 0;
 };
 
 struct Cost {
@@ -42,9 +46,7 @@ struct Result {
   ProgramRun::Cost Cost;
 };
 
-// The program is started with fork, not vfork or posix_spawn: the peak resident set that the
-// kernel reports after an exec is never below the one of the memory the exec left, and a vfork
-// child leaves the caller's.
+// Started by Start (process_start.h) with the caller's environment and the run's settings.
 Result Run(const Spec& spec);
 
 // The binary with its arguments in dir, keys on standard input.
@@ -59,6 +61,10 @@ Result RunSavingPictures(const std::string& binary, const std::vector<std::strin
 // bin/<program> without arguments.
 Result Run(const std::string& program, const ScratchDir& dir, const std::string& keys,
            const char* clock = DefaultClock);
+
+// ru_RU.KOI8-R made by localedef in dir, for a run with LOCPATH=dir; false when it cannot be
+// made here.
+bool MakeKoi8Locale(const std::filesystem::path& dir);
 
 // The path of bin/<program> in the build tree.
 std::string Binary(const std::string& program);

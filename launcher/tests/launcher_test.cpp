@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -90,9 +89,7 @@ TEST(Launcher, WritesInTheCodesetOfTheLocale) {
   ScratchDir dir;
   const std::string locales = (dir / "locales").string();
   fs::create_directory(locales);
-  if (std::system(
-          ("localedef -i ru_RU -f KOI8-R " + locales + "/ru_RU.KOI8-R >/dev/null 2>&1").c_str()) !=
-      0)
+  if (!ProgramRun::MakeKoi8Locale(locales))
     GTEST_SKIP() << "localedef cannot make ru_RU.KOI8-R here";
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{}, {"--help"}, {"nosuch"}, {"lab1", "--help"}}) {
