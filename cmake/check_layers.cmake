@@ -36,7 +36,7 @@ set(may_lab7 labkit graphsession graphkit ${program_base})
 set(may_launcher record suite runtime)
 set(may_serve launcher suite runtime)
 # The tests' harness and the tools that run the programs
-set(may_testsupport console runtime)
+set(may_testsupport console graphkit runtime)
 set(may_bench lab1 testsupport)
 set(may_fuzz testsupport)
 
