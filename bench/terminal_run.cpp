@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "testsupport/process_start.h"
 #include "testsupport/scratch_dir.h"
 
 namespace TerminalRun {
@@ -24,22 +25,25 @@ namespace {
 
 Session::Session(const std::string& program, const std::string& dir)
     : LogPath(dir + "/screen.log") {
-  if (Tty.Master < 0) Fail("bench: pty");
+  int slave = -1;
+  if (!ProgramRun::OpenPseudoTerminal(25, 80, Master, slave)) Fail("bench: pty");
   ProgramRun::Launch launch;
   launch.Argv = {program};
   launch.Env =
       ProgramRun::EnvironmentWith({"TERM=xterm", "LC_ALL=C.UTF-8", "PROBLAB_GRAPHICS=none",
                                    "PROBLAB_CLOCK=10:00:00.00", "PROBLAB_SCREEN_LOG=" + LogPath});
   launch.Dir = dir;
-  launch.In = launch.Out = launch.Err = launch.Terminal = Tty.Slave;
+  launch.In = launch.Out = launch.Err = launch.Terminal = slave;
   Child = ProgramRun::Start(launch);
   if (Child < 0) Fail("bench: fork");
+  close(slave);  // the program holds that end now
 }
 
 Session::~Session() {
   kill(Child, SIGTERM);
   Drain(50);
   waitpid(Child, nullptr, 0);
+  close(Master);
 }
 
 std::string Session::Log() const {
@@ -56,10 +60,10 @@ int Session::LogEntries() const {
 std::string Session::Drain(int quietMs) {
   std::string out;
   for (;;) {
-    pollfd p{Tty.Master, POLLIN, 0};
+    pollfd p{Master, POLLIN, 0};
     if (poll(&p, 1, quietMs) <= 0) break;
     char buf[4096];
-    const ssize_t n = read(Tty.Master, buf, sizeof buf);
+    const ssize_t n = read(Master, buf, sizeof buf);
     if (n <= 0) break;
     out.append(buf, static_cast<std::size_t>(n));
   }
@@ -70,8 +74,7 @@ std::string Session::Drain(int quietMs) {
 
 std::string Session::Step(const std::string& keys, int entries) {
   Start = Wire;
-  if (!keys.empty() &&
-      write(Tty.Master, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size()))
+  if (!keys.empty() && write(Master, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size()))
     Fail("bench: keys");
   std::string out;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

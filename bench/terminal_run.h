@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "testsupport/process_start.h"
 #include "testsupport/terminal_model.h"
 
 namespace TerminalRun {
@@ -31,7 +30,7 @@ class Session {
   std::string Drain(int quietMs);
   int LogEntries() const;
 
-  ProgramRun::PseudoTerminal Tty{25, 80};
+  int Master = -1;
   pid_t Child = -1;
   std::string LogPath;
   // What the program sent is all the terminal knows: where the cursor stands and the colours

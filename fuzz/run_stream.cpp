@@ -225,7 +225,13 @@ constexpr double BusySeconds = 2;
 constexpr std::size_t TypedChunk = 1024;
 
 // The pseudo-terminal of one run.
-using Terminal = ProgramRun::PseudoTerminal;
+struct Terminal {
+  int Master = -1, Slave = -1;
+};
+
+bool OpenTerminal(const Stream& s, Terminal& t) {
+  return ProgramRun::OpenPseudoTerminal(s.Rows, s.Columns, t.Master, t.Slave);
+}
 
 // Bytes typed that the program has not read yet.
 int Unread(const Terminal& t) {
@@ -302,7 +308,8 @@ void SendEnding(const Stream& s, int unread, Terminal& t, Observed& o) {
   switch (s.End) {
     case Ending::Close:
       o.ExpectedSignal = SIGHUP;
-      t.HangUp();
+      close(t.Master);
+      t.Master = -1;
       break;
     case Ending::CtrlC: {
       o.ExpectedSignal = SIGINT;
@@ -331,20 +338,23 @@ void WaitForEnd(const Terminal& t, Clock::time_point start, const Setup& setup, 
   }
 }
 
-// The last output and the terminal's modes against those before the run.
-void LastOfTerminal(const termios& before, const Terminal& t, Observed& o) {
-  if (t.Master < 0) return;
-  Drain(t.Master, o.Output, 0);
-  termios after{};
-  // A hung-up terminal has no modes left to compare.
-  if (tcgetattr(t.Slave, &after) == 0) o.TermiosDiff = TermiosDiff(before, after);
+// The last output and the terminal's modes against those before the run; closes the terminal.
+void CloseTerminal(const termios& before, Terminal& t, Observed& o) {
+  if (t.Master >= 0) {
+    Drain(t.Master, o.Output, 0);
+    termios after{};
+    // A hung-up terminal has no modes left to compare.
+    if (tcgetattr(t.Slave, &after) == 0) o.TermiosDiff = TermiosDiff(before, after);
+    close(t.Master);
+  }
+  close(t.Slave);
 }
 
 Observed RunOnPty(const Stream& s, const Setup& setup, const fs::path& dir,
                   const fs::path& errFile) {
   Observed o;
-  Terminal t(s.Rows, s.Columns);
-  if (t.Master < 0) return o;
+  Terminal t;
+  if (!OpenTerminal(s, t)) return o;
   termios before{};
   tcgetattr(t.Slave, &before);
   const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -365,7 +375,7 @@ Observed RunOnPty(const Stream& s, const Setup& setup, const fs::path& dir,
   }
   if (!o.Program.Done) o.TimedOut = true;
   o.Program.Kill();
-  LastOfTerminal(before, t, o);
+  CloseTerminal(before, t, o);
   return o;
 }
 

@@ -66,28 +66,16 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& set) {
   return env;
 }
 
-PseudoTerminal::PseudoTerminal(int rows, int cols) {
+bool OpenPseudoTerminal(int rows, int cols, int& master, int& slave) {
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows);
   size.ws_col = static_cast<unsigned short>(cols);
   size.ws_xpixel = static_cast<unsigned short>(8 * cols);
   size.ws_ypixel = static_cast<unsigned short>(16 * rows);
-  if (openpty(&Master, &Slave, nullptr, nullptr, &size) != 0) {
-    Master = Slave = -1;
-    return;
-  }
-  fcntl(Master, F_SETFD, FD_CLOEXEC);
-  fcntl(Slave, F_SETFD, FD_CLOEXEC);
-}
-
-void PseudoTerminal::HangUp() {
-  if (Master >= 0) close(Master);
-  Master = -1;
-}
-
-PseudoTerminal::~PseudoTerminal() {
-  HangUp();
-  if (Slave >= 0) close(Slave);
+  if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) return false;
+  fcntl(master, F_SETFD, FD_CLOEXEC);
+  fcntl(slave, F_SETFD, FD_CLOEXEC);
+  return true;
 }
 
 }  // namespace ProgramRun

@@ -37,17 +37,8 @@ pid_t Start(const Launch& launch);
 // The caller's environment with each NAME=VALUE of set in place of an earlier NAME.
 std::vector<std::string> EnvironmentWith(const std::vector<std::string>& set);
 
-// A pseudo terminal of rows x cols characters (8 x 16 pixels each), both ends closed on exec
-// and with it; Master is -1 when none could be opened.
-struct PseudoTerminal {
-  PseudoTerminal(int rows, int cols);
-  ~PseudoTerminal();
-  PseudoTerminal(const PseudoTerminal&) = delete;
-  PseudoTerminal& operator=(const PseudoTerminal&) = delete;
-  // Closes the terminal's side, as a terminal that hangs up; the program sees the end.
-  void HangUp();
-
-  int Master = -1, Slave = -1;
-};
+// A pseudo terminal of rows x cols characters (8 x 16 pixels each), both ends closed on exec;
+// false when none can be opened.
+bool OpenPseudoTerminal(int rows, int cols, int& master, int& slave);
 
 }  // namespace ProgramRun
