@@ -181,14 +181,6 @@ void MakeFixture(const Setup& setup, const fs::path& dir) {
   }
 }
 
-// ru_RU.KOI8-R in dir; false, said once, when it cannot be made.
-bool MakeLocales(const fs::path& dir) {
-  if (ProgramRun::MakeKoi8Locale(dir)) return true;
-  std::fprintf(stderr,
-               "problab_fuzz: localedef cannot make ru_RU.KOI8-R: its streams run in C.UTF-8\n");
-  return false;
-}
-
 int ReplayCase(const Options& o) {
   std::ifstream in(o.Replay, std::ios::binary);
   if (!in) Usage("cannot read " + o.Replay);
@@ -235,7 +227,10 @@ struct Fixture {
   explicit Fixture(Setup& run) {
     MakeFixture(run, Files.Path);
     run.Fixture = Files.Path.string();
-    run.Locales = MakeLocales(Locales.Path) ? Locales.Path.string() : "";
+    run.Locales = ProgramRun::Koi8Locales(Locales);
+    if (run.Locales.empty())
+      std::fprintf(
+          stderr, "problab_fuzz: localedef cannot make ru_RU.KOI8-R: its streams run in C.UTF-8\n");
   }
   const ProgramRun::ScratchDir Files, Locales;
 };

@@ -149,12 +149,6 @@ Result Run(const std::string& program, const ScratchDir& dir, const std::string&
   return RunBinary(Binary(program), {}, dir, keys, clock);
 }
 
-bool MakeKoi8Locale(const fs::path& dir) {
-  const std::string command =
-      "localedef -i ru_RU -f KOI8-R '" + (dir / "ru_RU.KOI8-R").string() + "' >/dev/null 2>&1";
-  return std::system(command.c_str()) == 0;
-}
-
 std::string Binary(const std::string& program) {
   return std::string(PROBLAB_BIN_DIR) + "/" + program;
 }
@@ -178,6 +172,14 @@ std::string WithRefusedAnswer(std::string transcript, const std::string& prompt,
     if (at == std::string::npos) return "(prompt not in the transcript) " + prompt;
   }
   return transcript.insert(at + prompt.size(), typed + "\n" + again);
+}
+
+std::string Koi8Locales(const ScratchDir& dir) {
+  const std::string locales = (dir / "locales").string();
+  std::filesystem::create_directory(locales);
+  const std::string command =
+      "localedef -i ru_RU -f KOI8-R " + locales + "/ru_RU.KOI8-R >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0 ? locales : std::string();
 }
 
 }  // namespace ProgramRun

@@ -62,10 +62,6 @@ Result RunSavingPictures(const std::string& binary, const std::vector<std::strin
 Result Run(const std::string& program, const ScratchDir& dir, const std::string& keys,
            const char* clock = DefaultClock);
 
-// ru_RU.KOI8-R made by localedef in dir, for a run with LOCPATH=dir; false when it cannot be
-// made here.
-bool MakeKoi8Locale(const std::filesystem::path& dir);
-
 // The path of bin/<program> in the build tree.
 std::string Binary(const std::string& program);
 
@@ -86,5 +82,10 @@ inline const std::vector<std::string> IntegerSlips = {"x", "0,5",   "1e39", "5O"
 // ask again), then the rest as it was.
 std::string WithRefusedAnswer(std::string transcript, const std::string& prompt, int nth,
                               const std::string& typed, const std::string& again);
+
+// A Russian KOI8-R locale made with localedef in dir/locales, for LOCPATH, so that no test
+// depends on the locales the machine has generated; the LOCPATH folder, or empty when
+// localedef cannot make it.
+std::string Koi8Locales(const ScratchDir& dir);
 
 }  // namespace ProgramRun

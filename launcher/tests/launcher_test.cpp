@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -87,10 +88,8 @@ TEST(Launcher, RefusesWhatItCannotRunInOneLine) {
 // In a single-byte locale the launcher writes what it says in that codeset, as the programs do.
 TEST(Launcher, WritesInTheCodesetOfTheLocale) {
   ScratchDir dir;
-  const std::string locales = (dir / "locales").string();
-  fs::create_directory(locales);
-  if (!ProgramRun::MakeKoi8Locale(locales))
-    GTEST_SKIP() << "localedef cannot make ru_RU.KOI8-R here";
+  const std::string locales = ProgramRun::Koi8Locales(dir);
+  if (locales.empty()) GTEST_SKIP() << "localedef cannot make ru_RU.KOI8-R here";
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{}, {"--help"}, {"nosuch"}, {"lab1", "--help"}}) {
     std::string words;
