@@ -35,6 +35,9 @@ set(may_lab7 labkit graphsession graphkit ${program_base})
 # The commands that start the programs as processes, and link none of them
 set(may_launcher record suite runtime)
 set(may_serve launcher suite runtime)
+# The class is the server's and the teacher's: it knows the suite's table of works, not how a
+# work runs or is recorded.
+set(may_class suite runtime)
 # The tests' harness and the tools that run the programs
 set(may_testsupport console graphkit runtime)
 set(may_bench lab1 testsupport)
