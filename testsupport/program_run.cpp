@@ -53,38 +53,71 @@ int PipeOf(const std::string& keys) {
   return ends[0];
 }
 
-}  // namespace
+// The run's own files, out of the working directory, which a test may list.
+struct RunFiles {
+  const ScratchDir Dir;
+  const fs::path Keys = Dir / "keys", Out = Dir / "out", Err = Dir / "err", Log = Dir / "log",
+                 Pictures = Dir / "pictures";
+};
 
-Result Run(const Spec& spec) {
-  // The run's own files stay out of the working directory, which a test may list.
-  const ScratchDir files;
-  const fs::path keys = files / "keys", out = files / "out", err = files / "err",
-                 log = files / "log", pictures = files / "pictures";
-  Streams s;
+// Under a file limit only standard error is read: what the program writes beyond it would
+// meet the limit too.
+bool ReadsAll(const Spec& spec) {
+  return spec.Collect && spec.FileLimitKiB == 0;
+}
+
+void OpenStreams(const Spec& spec, const RunFiles& files, Streams& s) {
   if (spec.KeysThroughPipe) {
     s.In = PipeOf(spec.Keys);
   } else {
-    WriteAll(keys, spec.Keys);
-    s.In = Open(keys, O_RDONLY);
+    WriteAll(files.Keys, spec.Keys);
+    s.In = Open(files.Keys, O_RDONLY);
   }
   const int written = O_WRONLY | O_CREAT | O_TRUNC;
-  // Under a file limit only standard error is read: what the program writes beyond it would
-  // meet the limit too.
-  const bool whole = spec.Collect && spec.FileLimitKiB == 0;
-  s.Out = whole ? Open(out, written) : Open("/dev/null", O_WRONLY);
-  s.Err = spec.Collect ? Open(err, written) : Open("/dev/null", O_WRONLY);
-  if (spec.SavePictures) fs::create_directory(pictures);
+  s.Out = ReadsAll(spec) ? Open(files.Out, written) : Open("/dev/null", O_WRONLY);
+  s.Err = spec.Collect ? Open(files.Err, written) : Open("/dev/null", O_WRONLY);
+}
 
+// The caller's environment with the run's settings, then the spec's own.
+std::vector<std::string> Environment(const Spec& spec, const RunFiles& files) {
   std::vector<std::string> env = {"LC_ALL=C.UTF-8", "PROBLAB_CLOCK=" + spec.Clock};
-  if (whole) env.push_back("PROBLAB_SCREEN_LOG=" + log.string());
+  if (ReadsAll(spec)) env.push_back("PROBLAB_SCREEN_LOG=" + files.Log.string());
   if (spec.SavePictures) {
     env.push_back("PROBLAB_GRAPHICS=none");
-    env.push_back("PROBLAB_PICTURES=" + pictures.string());
+    env.push_back("PROBLAB_PICTURES=" + files.Pictures.string());
   }
   env.insert(env.end(), spec.Env.begin(), spec.Env.end());
+  return EnvironmentWith(env);
+}
+
+// What the run left: its exit code, its cost and the files it is read back from.
+Result Collected(const Spec& spec, const RunFiles& files, int status, const rusage& usage,
+                 double wallMs) {
+  Result r;
+  r.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  r.Cost.WallMs = wallMs;
+  r.Cost.CpuMs = Ms(usage.ru_utime) + Ms(usage.ru_stime);
+  r.Cost.PeakKiB = usage.ru_maxrss;
+  if (spec.Collect) r.Errors = ReadAll(files.Err);
+  if (ReadsAll(spec)) {
+    r.Output = ReadAll(files.Out);
+    r.ScreenLog = ReadAll(files.Log);
+  }
+  if (spec.SavePictures)
+    for ([[maybe_unused]] const auto& file : fs::directory_iterator(files.Pictures)) ++r.Pictures;
+  return r;
+}
+
+}  // namespace
+
+Result Run(const Spec& spec) {
+  const RunFiles files;
+  Streams s;
+  OpenStreams(spec, files, s);
+  if (spec.SavePictures) fs::create_directory(files.Pictures);
   Launch launch;
   launch.Argv = spec.Argv;
-  launch.Env = EnvironmentWith(env);
+  launch.Env = Environment(spec, files);
   launch.Dir = spec.Dir;
   launch.In = s.In;
   launch.Out = s.Out;
@@ -99,20 +132,8 @@ Result Run(const Spec& spec) {
   while (wait4(pid, &status, 0, &usage) < 0)
     if (errno != EINTR) throw std::runtime_error("the run lost its program");
   const auto end = std::chrono::steady_clock::now();
-
-  Result r;
-  r.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  r.Cost.WallMs = std::chrono::duration<double, std::milli>(end - start).count();
-  r.Cost.CpuMs = Ms(usage.ru_utime) + Ms(usage.ru_stime);
-  r.Cost.PeakKiB = usage.ru_maxrss;
-  if (spec.Collect) r.Errors = ReadAll(err);
-  if (whole) {
-    r.Output = ReadAll(out);
-    r.ScreenLog = ReadAll(log);
-  }
-  if (spec.SavePictures)
-    for ([[maybe_unused]] const auto& file : fs::directory_iterator(pictures)) ++r.Pictures;
-  return r;
+  return Collected(spec, files, status, usage,
+                   std::chrono::duration<double, std::milli>(end - start).count());
 }
 
 namespace {
