@@ -28,7 +28,7 @@ struct Launch {
 
 // The child's id. Everything the child needs is made before the fork, so that a caller with
 // several threads may start programs, and the child gets the default signal handling and no
-// descriptor beyond its three streams and the terminal. The program is started with fork, not
+// descriptor beyond its three streams. The program is started with fork, not
 // vfork or posix_spawn: the peak resident set that the kernel reports after an exec is never
 // below the one of the memory the exec left, and a vfork child leaves the caller's. -1 when
 // there is no child.
