@@ -185,6 +185,12 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += what.size()) ++n;
+  return n;
+}
+
 std::string WithRefusedAnswer(std::string transcript, const std::string& prompt, int nth,
                               const std::string& typed, const std::string& again) {
   std::size_t at = std::string::npos;

@@ -4,6 +4,7 @@
 // with what the run cost.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -69,6 +70,8 @@ std::string Binary(const std::string& program);
 std::string Expected(const std::string& folder, const std::string& name);
 
 std::vector<std::string> Lines(const std::string& text);
+// How often what stands in text, the occurrences not overlapping.
+std::size_t Count(const std::string& text, const std::string& what);
 
 // Slips of the finger that no typed-number read takes: a letter, a decimal comma, a number
 // beyond the range of reals, a letter for a digit, a Cyrillic letter. IntegerSlips adds what

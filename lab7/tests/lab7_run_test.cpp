@@ -36,12 +36,6 @@ bool Contains(const Block& lines, const Block& block) {
   return std::search(lines.begin(), lines.end(), block.begin(), block.end()) != lines.end();
 }
 
-std::size_t Count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += what.size()) ++n;
-  return n;
-}
-
 const std::string Keys = Expected("lab7", "full_run.keys");
 
 TEST(Lab7Run, AllFiveStagesToTheClosingScreen) {
