@@ -23,6 +23,7 @@ constexpr const char* Bwrap = "/usr/bin/bwrap";
 // controlling terminal is the session's pseudo-terminal, which nobody else holds.
 // The other sessions' folders are hidden under an empty one.
 std::vector<std::string> SandboxArgs(const Launch& l, const std::string& writable) {
+  const std::string& programs = l.ProgramTree.empty() ? std::string("/") : l.ProgramTree;
   return {Bwrap,
           "--ro-bind",
           "/",
@@ -33,6 +34,9 @@ std::vector<std::string> SandboxArgs(const Launch& l, const std::string& writabl
           "/proc",
           "--tmpfs",
           "/tmp",
+          "--ro-bind",
+          programs,
+          programs,
           "--tmpfs",
           l.HiddenDir,
           "--bind",

@@ -25,6 +25,9 @@ struct Launch {
   std::string WorkDir;    // the work's own folder, its only writable place
   std::string RecordDir;  // PROBLAB_RECORD; its parent is writable too
   std::string HiddenDir;  // the folder of all sessions, hidden from the work
+  // The tree of the launcher and the works (its bin/ and libexec/), kept in sight over the
+  // sandbox's empty /tmp, where a build tree may lie.
+  std::string ProgramTree;
   bool Sandbox = false;   // under bubblewrap
   Limits Limit;
   unsigned short Columns = 80, Rows = 25, PixelWidth = 0, PixelHeight = 0;
