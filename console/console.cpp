@@ -20,6 +20,7 @@
 #include "record/record.h"
 #include "runtime/cp866.h"
 #include "runtime/generator.h"
+#include "runtime/messages.h"
 #include "runtime/run_error.h"
 #include "runtime/text_file.h"
 
@@ -88,13 +89,14 @@ void Finish() {
   // After the graphics prefix the terminal's cursor and colours are not known.
   TerminalBackend::Forget();
   Restore::RunWith(Graphics ? std::string() : TerminalBackend::FinalUpdate(Model, CursorVisible()));
+  Messages::SetWarningHolder(nullptr);
 }
 
 [[noreturn]] void EndOfInput(bool hungUp) {
   Record::EndOfInput();
   if (hungUp) Restore::MarkHungUp();
   if (hungUp && isatty(STDERR_FILENO)) RunTime::Halt(1);
-  RunTime::HaltWithMessage("problab: end of input", 1);
+  RunTime::HaltWithMessage(Messages::Line("стандартный ввод кончился"_cp866).c_str(), 1);
 }
 
 void ErrorWriter(const char* cp866Text) {
@@ -182,6 +184,9 @@ void Start() {
   if (TerminalOut || Restore::Saved() || Record::Recording())
     Signals::Install(WakePipe[1], Restore::Saved() ? &RawModes : nullptr);
 
+  // A warning written while the screen is on the terminal would land in its middle: it waits
+  // until the terminal is given back.
+  if (TerminalOut && isatty(STDERR_FILENO)) Messages::SetWarningHolder(Restore::HoldNote);
   RunTime::SetErrorWriter(ErrorWriter);
   RunTime::AddExitHook(Finish);
   std::atexit(Finish);

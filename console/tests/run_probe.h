@@ -17,12 +17,13 @@ struct ProbeRun {
   int ExitCode = -1;
 };
 
-// env: extra "NAME=value " assignments for the shell command.
+// env: extra "NAME=value " assignments for the shell command (PROBLAB_SCREEN_LOG among them
+// replaces the log).
 inline ProbeRun RunProbe(const std::string& mode, const std::string& input,
                          const std::string& env = "LC_ALL=C.UTF-8") {
   const auto dir = ScratchDir(mode);
   std::ofstream(dir / "in", std::ios::binary) << input;
-  const std::string cmd = "cd '" + dir.string() + "' && " + env + " PROBLAB_SCREEN_LOG=log '" +
+  const std::string cmd = "cd '" + dir.string() + "' && PROBLAB_SCREEN_LOG=log " + env + " '" +
                           CONSOLE_PROBE + "' " + mode + " < in > out 2> err";
   const int status = std::system(cmd.c_str());
   ProbeRun r;

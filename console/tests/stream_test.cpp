@@ -1,6 +1,8 @@
 // The stream backend and the screen log, through the probe program with piped keys.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
@@ -54,9 +56,50 @@ TEST(Stream, EndOfInputEndsTheProgram) {
   for (const std::string input : {"", "12", "12\x1b["}) {
     const ProbeRun r = RunProbe("lines", input);
     EXPECT_EQ(r.ExitCode, 1);
-    EXPECT_EQ(r.Err, "problab: end of input\n");
+    EXPECT_EQ(r.Err, "problab: стандартный ввод кончился\n");
     EXPECT_EQ(r.Out, LinesTranscript(30) + "Ваш ответ: " + (input.empty() ? "" : "12"));
   }
+}
+
+// A screen log that cannot be written is said once, with the system's reason, and the program
+// runs on.
+TEST(Stream, AScreenLogThatCannotBeWrittenIsSaidOnce) {
+  const struct {
+    const char* Log;
+    const char* Err;
+  } cases[] = {
+      {"/dev/full",
+       "problab: не удается записать журнал экрана /dev/full: No space left on device\n"},
+      {"missing/log",
+       "problab: не удается открыть журнал экрана missing/log: No such file or directory\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Log);
+    const ProbeRun r =
+        RunProbe("keys", "abq", std::string("LC_ALL=C.UTF-8 PROBLAB_SCREEN_LOG=") + c.Log);
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(r.Out, "k=97\nk=98\nk=113\n");
+    EXPECT_EQ(r.Err, c.Err);
+  }
+}
+
+// In a Russian locale the system's reason is Russian too, in the locale's codeset. The locale
+// is made here, as the system may have none generated.
+TEST(Stream, TheReasonIsInTheLanguageOfTheLocale) {
+  if (!std::filesystem::exists("/usr/share/locale/ru/LC_MESSAGES/libc.mo"))
+    GTEST_SKIP() << "skipped: the system's Russian messages are missing (Debian package libc-l10n)";
+  const auto locales = ScratchDir("locales");
+  const std::string made =
+      "localedef -i ru_RU -f KOI8-R '" + (locales / "ru_RU.KOI8-R").string() + "' > /dev/null 2>&1";
+  if (std::system(made.c_str()) != 0 || !std::filesystem::exists(locales / "ru_RU.KOI8-R"))
+    GTEST_SKIP() << "skipped: no ru_RU.KOI8-R locale could be made (Debian package locales)";
+  const ProbeRun r = RunProbe(
+      "keys", "q",
+      "LOCPATH='" + locales.string() + "' LC_ALL=ru_RU.KOI8-R PROBLAB_SCREEN_LOG=/dev/full");
+  std::filesystem::remove_all(locales);
+  EXPECT_EQ(Cp866::ToUtf8(Cp866::Convert(r.Err, "KOI8-R", "CP866")),
+            "problab: не удается записать журнал экрана /dev/full: На устройстве не осталось "
+            "свободного места\n");
 }
 
 TEST(Stream, RunTimeErrorIsWrittenOnTheScreen) {

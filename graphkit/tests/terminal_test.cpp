@@ -60,3 +60,33 @@ TEST(PictureInTerminal, FollowsAResizeAndComesBackAfterCtrlZ) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture that cannot be saved is said after the terminal is given back, below the last
+// screen, never over the picture or in the middle of the text screen.
+TEST(PictureInTerminal, AWarningWaitsUntilTheTerminalIsGivenBack) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  Terminal t(24, "picture-warning", 100);
+  t.Start(std::string("PROBLAB_GRAPHICS=text PROBLAB_PICTURES=missing/new '") + PROBLAB_BIN_DIR +
+          "/graphkit_demo' bar");
+  ASSERT_TRUE(WaitFor([&] { return Contains(t.Capture(), "A BAR CHART"); }));
+  EXPECT_FALSE(Contains(t.Capture(), "problab"));
+  t.Keys("Enter");
+  EXPECT_EQ(t.Rc(), "0");
+  const std::string warning =
+      "problab: не удается сохранить рисунок missing/new/picture-001.png: No such file or "
+      "directory";
+  ASSERT_TRUE(WaitFor([&] { return Contains(t.Capture(), warning); })) << Screen(t);
+  const auto shown = t.Capture();
+  const auto back = std::find_if(shown.begin(), shown.end(), [](const std::string& r) {
+    return r.find("Back from the bar chart.") != std::string::npos;
+  });
+  ASSERT_NE(back, shown.end());
+  EXPECT_EQ(back->find("Back from"), 0u);  // nothing written before it on its row
+  const auto said = std::find(shown.begin(), shown.end(), warning);
+  EXPECT_GT(said, back);
+  EXPECT_TRUE(t.ModesKept());
+}
+
+}  // namespace

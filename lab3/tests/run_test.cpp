@@ -198,3 +198,34 @@ TEST_F(Lab3Run, TheEndOfTheTypedKeysAtEveryKindOfWait) {
 }
 
 }  // namespace
+
+namespace {
+
+// PROBLAB_PICTURES names a folder that is made when it is missing (one level, with a line
+// saying so); a picture that cannot be saved is said once, with the system's reason.
+TEST_F(Lab3Run, APictureFolderIsMadeOrWhyNotIsSaid) {
+  Dir.Write("file", "");
+  const struct {
+    const char* Folder;
+    const char* Errors;
+    bool Saved;
+  } cases[] = {
+      {"new", "problab: создан каталог для рисунков new\n", true},
+      {"missing/new",
+       "problab: не удается сохранить рисунок missing/new/picture-001.png: No such file or "
+       "directory\n",
+       false},
+      {"file/new",
+       "problab: не удается сохранить рисунок file/new/picture-001.png: Not a directory\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Folder);
+    setenv("PROBLAB_PICTURES", c.Folder, 1);
+    const ProgramRun::Result r = Run(ProgramRun::Expected("lab3", "full_run.keys"));
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(r.Errors, c.Errors);
+    EXPECT_EQ(fs::exists(Dir / c.Folder / "picture-002.png"), c.Saved);
+  }
+}
+
+}  // namespace
