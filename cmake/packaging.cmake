@@ -1,7 +1,8 @@
 # The Debian package (cmake --workflow --preset package): problab_<version>_<arch>.deb in the
-# build folder. Its dependencies are what dpkg-shlibdeps finds in the binaries, so libc, libpng
-# and the C++ run time are named with the versions they were built against; what the binaries
-# need without linking it (a library opened with dlopen) goes into PROBLAB_DEB_EXTRA_DEPENDS.
+# build folder. dpkg-shlibdeps names what the binaries link: libc alone, with the version they
+# were built against, since the C++ run time and libgcc are linked in. What they need without
+# linking it goes into PROBLAB_DEB_EXTRA_DEPENDS: libpng, opened with dlopen when a picture is
+# encoded or read, is added there by graphkit/CMakeLists.txt.
 set(PROBLAB_DEB_EXTRA_DEPENDS "" CACHE STRING
     "Debian dependencies that dpkg-shlibdeps cannot see, a ;-list such as \"libpng16-16 (>= 1.6.2)\"")
 set(PROBLAB_DEB_MAINTAINER "problab maintainers <problab@example.org>" CACHE STRING

@@ -114,7 +114,7 @@ Mode ChoosePresenter() {
 // The folder of PROBLAB_PICTURES is made when it is missing (one level, as mkdir does), with a
 // line saying so: "PROBLAB_PICTURES=pictures problab lab3" then works in a fresh folder.
 void MakePictureFolder(const char* dir) {
-  struct stat st{};
+  struct stat st {};
   if (stat(dir, &st) == 0 || errno != ENOENT) return;
   if (mkdir(dir, 0777) == 0)
     Messages::Warn(Messages::Line("создан каталог для рисунков "_cp866, dir, ""));
@@ -123,8 +123,7 @@ void MakePictureFolder(const char* dir) {
 // Why a picture was not saved: the system's words for a failed write (a missing folder among
 // them), or a libpng that cannot be loaded.
 std::string SaveFailure(const std::string& path, const PictureFiles::Taken& t) {
-  if (t.Error != 0)
-    return Messages::Line("не удается сохранить рисунок "_cp866, path, "", t.Error);
+  if (t.Error != 0) return Messages::Line("не удается сохранить рисунок "_cp866, path, "", t.Error);
   if (!PngLibraryLoads())
     return Messages::Line("не удается сохранить рисунок "_cp866, path,
                           std::string(": не загружается библиотека "_cp866) + PngLibraryName());

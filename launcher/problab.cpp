@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "launcher/program_dir.h"
 #include "launcher/session_file.h"
 #include "runtime/cp866.h"
+#include "runtime/messages.h"
 #include "suite/command_line.h"
 #include "suite/works.h"
 
@@ -28,7 +28,7 @@ constexpr int CannotStart = 127;  // as a shell says of a command it cannot run
 [[noreturn]] void Refuse(std::string_view cp866Before, const std::string& quoted,
                          std::string_view cp866After) {
   Suite::WriteText(stderr, std::string("problab: ") + std::string(cp866Before));
-  std::fputs(quoted.c_str(), stderr);
+  std::fputs(Suite::Echoed(quoted).c_str(), stderr);
   Suite::WriteText(stderr, std::string(cp866After) + "\n");
   std::exit(UsageError);
 }
@@ -68,23 +68,33 @@ void Help() {
                    "запустить.\n"_cp866);
 }
 
+[[noreturn]] void CannotStartWith(const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::exit(CannotStart);
+}
+
 // Replaces the launcher by the work, so its exit code, its signals and its terminal are the
-// command's own.
+// command's own. The work's argv[0] is the command as typed ("problab lab3"), which its
+// refusals name as the way to its help.
 [[noreturn]] void Start(const char* argv0, const std::string& name, char** args, int count) {
   if (Suite::FindWork(name) == nullptr) {
     if (!name.empty() && name[0] == '-')
       Refuse("неизвестный аргумент \""_cp866, name, "\" (справка: problab --help)"_cp866);
     Refuse("нет работы \""_cp866, name, "\" (список работ: problab)"_cp866);
   }
-  const std::string path = Launcher::ProgramPath(argv0, name);
-  std::vector<char*> argv{const_cast<char*>(name.c_str())};
+  const std::string path = Launcher::ProgramPath(name);
+  if (path.empty())
+    CannotStartWith(
+        Messages::Line(
+            "не удается узнать, где установлены работы: не читается /proc/self/exe"_cp866, errno) +
+        Cp866::ToLocale(" (нужна смонтированная файловая система /proc)"_cp866));
+  const std::string typed =
+      std::string(argv0 != nullptr && *argv0 != '\0' ? argv0 : "problab") + " " + name;
+  std::vector<char*> argv{const_cast<char*>(typed.c_str())};
   for (int i = 0; i < count; ++i) argv.push_back(args[i]);
   argv.push_back(nullptr);
   execv(path.c_str(), argv.data());
-  const std::string reason = std::strerror(errno);
-  Suite::WriteText(stderr, "problab: не удается запустить "_cp866);
-  std::fprintf(stderr, "%s: %s\n", path.c_str(), reason.c_str());
-  std::exit(CannotStart);
+  CannotStartWith(Messages::Line("не удается запустить "_cp866, path, "", errno));
 }
 
 [[noreturn]] void Record(const char* argv0, int argc, char** argv) {
