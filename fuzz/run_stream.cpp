@@ -17,6 +17,7 @@
 #include <sstream>
 #include <vector>
 
+#include "fuzz/terminal_modes.h"
 #include "testsupport/program_run.h"
 
 namespace Fuzz {
@@ -140,7 +141,9 @@ struct Observed {
   bool EndWasSent = false;
   int ExpectedSignal = 0;  // the signal the ending itself may end the program with
   std::string Output;
+  TerminalModes Screen;  // on a pseudo-terminal: what the output did to it
   std::string TermiosDiff;
+  std::string ScreenLeft;
   std::size_t Unwritten = 0;
 };
 
@@ -213,7 +216,7 @@ std::string TermiosDiff(const termios& a, const termios& b) {
 }
 
 // Reads what the program wrote to the terminal, waiting at most ms.
-bool Drain(int master, std::string& out, int ms) {
+bool Drain(int master, Observed& o, int ms) {
   pollfd p{master, POLLIN, 0};
   if (poll(&p, 1, ms) <= 0) return false;
   char buf[65536];
@@ -221,7 +224,8 @@ bool Drain(int master, std::string& out, int ms) {
   for (;;) {
     const ssize_t n = read(master, buf, sizeof buf);
     if (n <= 0) break;
-    Append(out, buf, static_cast<std::size_t>(n));
+    Append(o.Output, buf, static_cast<std::size_t>(n));
+    o.Screen.Feed(std::string_view(buf, static_cast<std::size_t>(n)));
     any = true;
   }
   return any;
@@ -230,6 +234,7 @@ bool Drain(int master, std::string& out, int ms) {
 Observed RunOnPty(const Stream& s, const Setup& setup, const fs::path& dir,
                   const fs::path& errFile) {
   Observed o;
+  o.Screen = TerminalModes(s.Rows);
   int master = -1, slave = -1;
   winsize ws{};
   ws.ws_col = static_cast<unsigned short>(s.Columns);
@@ -252,7 +257,7 @@ Observed RunOnPty(const Stream& s, const Setup& setup, const fs::path& dir,
   // Keys typed before the program took the terminal would meet the line discipline's editing:
   // wait until it has turned canonical mode off (or has ended, or never will).
   for (termios now{}; !o.Program.Poll() && Since(start) < 3;) {
-    Drain(master, o.Output, 5);
+    Drain(master, o, 5);
     if (tcgetattr(slave, &now) == 0 && !(now.c_lflag & ICANON)) break;
   }
 
@@ -275,7 +280,7 @@ Observed RunOnPty(const Stream& s, const Setup& setup, const fs::path& dir,
     pollfd p{master, static_cast<short>(POLLIN | (sent < bytes.size() ? POLLOUT : 0)), 0};
     poll(&p, 1, 20);
     if (p.revents & POLLIN) {
-      if (Drain(master, o.Output, 0)) lastOutput = Clock::now();
+      if (Drain(master, o, 0)) lastOutput = Clock::now();
     }
     if (sent < bytes.size() && (p.revents & POLLOUT)) {
       const ssize_t n =
@@ -321,7 +326,7 @@ Observed RunOnPty(const Stream& s, const Setup& setup, const fs::path& dir,
     }
     while (!o.Program.Poll() && !overTime()) {
       if (master >= 0)
-        Drain(master, o.Output, 10);
+        Drain(master, o, 10);
       else
         usleep(2000);
     }
@@ -329,10 +334,11 @@ Observed RunOnPty(const Stream& s, const Setup& setup, const fs::path& dir,
   if (!o.Program.Done) o.TimedOut = true;
   o.Program.Kill();
   if (master >= 0) {
-    Drain(master, o.Output, 0);
+    Drain(master, o, 0);
     termios after{};
     // A hung-up terminal has no modes left to compare.
     if (tcgetattr(slave, &after) == 0) o.TermiosDiff = TermiosDiff(before, after);
+    o.ScreenLeft = o.Screen.Left();
     close(master);
   }
   close(slave);
@@ -466,6 +472,9 @@ Outcome Run(const Stream& stream, const Setup& setup) {
   } else if (!o.TermiosDiff.empty()) {
     r.Kind = Fault::Terminal;
     r.Detail = "terminal modes not given back: " + o.TermiosDiff;
+  } else if (!o.ScreenLeft.empty()) {
+    r.Kind = Fault::Terminal;
+    r.Detail = "terminal not given back as found: " + o.ScreenLeft;
   } else if (!signalled && code != 0 && code != 1) {
     r.Kind = Fault::ExitCode;
     r.Detail = "exit code " + std::to_string(code) + ": " + FirstLineWith(r.Errors, {""});
