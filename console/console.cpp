@@ -74,6 +74,8 @@ void OnWake() {
   if (!TerminalOut) return;
   if (!Graphics)
     TerminalBackend::Update(Model, CursorVisible(), true);
+  else if (TerminalBackend::TooSmall())
+    TerminalBackend::ShowSizeNote(false);  // the picture waits for the window to grow
   else if (Hooks.Redraw)
     Hooks.Redraw();
 }
@@ -113,16 +115,15 @@ void FollowCursor() {
   if (TerminalOut && !TerminalBackend::LineMode()) TerminalBackend::FollowUp(Model.Y);
 }
 
-// A window smaller than the program needs shows a line saying so, and the program waits here
-// before it takes a key, so nothing is typed into a screen that cannot be seen. What is typed
-// meanwhile stays unread, in order, for the screen drawn whole once the window has grown:
-// type-ahead is kept as everywhere else, and a key read blind would act on a screen unseen.
-void WaitForRoom() {
-  if (!TerminalOut || Graphics) return;
-  while (TerminalBackend::TooSmall()) {
-    TerminalBackend::Update(Model, CursorVisible(), true);
-    Input::WaitForWake();
-  }
+// A window smaller than the program needs shows a line saying so in place of the screen or
+// the picture, and no key is taken until it has grown, so nothing is typed into a screen that
+// cannot be seen. What is typed meanwhile stays unread, in order, for the screen drawn whole
+// again: type-ahead is kept as everywhere else, and a key read blind would act on a screen
+// unseen.
+bool MustHold() {
+  if (!TerminalOut || !TerminalBackend::TooSmall()) return false;
+  TerminalBackend::ShowSizeNote(!Graphics);
+  return true;
 }
 
 // The first call that places text itself ends the terminal's line mode.
@@ -176,7 +177,7 @@ void Start() {
     options.Erase = RawModes.c_cc[VERASE];
   if (pipe2(WakePipe, O_CLOEXEC | O_NONBLOCK) != 0) WakePipe[0] = WakePipe[1] = -1;
   Input::Configure(STDIN_FILENO, terminalIn, options, WakePipe[0],
-                   {BeforeWait, OnWake, EndOfInput});
+                   {BeforeWait, OnWake, EndOfInput, MustHold});
   if (Record::Replaying()) Input::ReplayKeys(Record::NextKey, Record::KeyWasWaiting);
   if (TerminalOut) TerminalBackend::Start();
   ApplyLeastSize();
@@ -289,7 +290,6 @@ void WriteLn(std::string_view cp866) {
 
 char ReadKey() {
   Start();
-  WaitForRoom();
   Input::WaitForKey();
   const uint8_t key = Input::TakeKey();
   Record::KeyTaken(key);
@@ -299,7 +299,7 @@ char ReadKey() {
 bool KeyPressed() {
   Start();
   if (TerminalOut && !Graphics) TerminalBackend::Update(Model, CursorVisible(), false);
-  if (TerminalOut && !Graphics && TerminalBackend::TooSmall()) return false;
+  if (MustHold()) return false;
   // A key already queued answers by itself, in a replay too; only the other answers are kept.
   if (Input::HaveKey()) return true;
   const bool waiting = Input::KeyPressed();
@@ -309,7 +309,6 @@ bool KeyPressed() {
 
 void WaitKey() {
   Start();
-  WaitForRoom();
   Input::WaitForKey();
 }
 
