@@ -1,6 +1,8 @@
 // The performance figures of the suite, each against a reference built and run beside it in the
 // same session, so that a noisy machine changes both alike: medians of paired runs, as ratios.
 // Prints the table and fails when a figure misses its goal.
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/process_run.h"
 #include "bench/reference/trials.h"
 #include "bench/screen_change.h"
 #include "bench/terminal_run.h"
@@ -17,13 +18,17 @@
 
 namespace {
 
-using ProcessRun::Median;
 using ProgramRun::ScratchDir;
 
 const std::string Bin = PROBLAB_BIN_DIR;
 const std::string Source = PROBLAB_SOURCE_DIR;
-const std::vector<std::string> Env = {"LC_ALL=C.UTF-8", "PROBLAB_CLOCK=10:00:00.00",
-                                      "PROBLAB_GRAPHICS=none"};
+
+// The median of a sample (which it sorts).
+double Median(std::vector<double>& values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
 
 // Eight points near a line, as vargen lays out a variant (CP866, CR LF).
 constexpr const char* Variant7 =
@@ -46,8 +51,6 @@ const std::string Lab5Run = "x" + Up + "\r" + "2" + "2\r" + "z\r\r" + "5634" + "
 
 // Work 3: variant 1, 21 values, the uniform hypothesis alone, then the end of the input.
 const std::string Lab3Pass = "\n1\n21\n\n\n\n\n\n\n2\n\n0\n";
-// The three tasks of work 6, from the title to the closing screen.
-const std::string Lab6Run = "\r49\r201\r50\r\r\r0\rx\r60\r0\r\ry10\r\rnz55\r-5\r\rNnq\r\r\r";
 
 struct Row {
   std::string Figure, Measured;
@@ -62,26 +65,42 @@ void Add(const std::string& figure, double value, double goal, bool atMost, cons
   Table.push_back({figure, measured, value, goal, atMost});
 }
 
-// A run and the exit code that shows it went as scripted: 0 after a program's closing screen,
-// 1 at the end of its input.
+// A run, the files of its directory removed before it, and the exit code that shows it went as
+// scripted: 0 after a program's closing screen, 1 at the end of its input.
 struct Script {
-  ProcessRun::Spec Spec;
+  ProgramRun::Spec Spec;
+  std::vector<std::string> Fresh;
   int Exit;
 };
 
-Script Program(const std::string& name, const std::string& keys, int exit, const ScratchDir& dir) {
-  // fittext's stage 2 asks before it overwrites its result file: every run starts without it.
-  return {{{Bin + "/" + name}, keys, Env, dir.Path.string(), {"res1"}}, exit};
+// The binary with keys through a pipe that ends after them, its output to /dev/null.
+Script Scripted(const std::string& binary, const std::string& keys, int exit, const ScratchDir& dir,
+                std::vector<std::string> fresh = {}) {
+  ProgramRun::Spec spec;
+  spec.Argv = {binary};
+  spec.Keys = keys;
+  spec.Dir = dir.Path;
+  spec.Clock = "10:00:00.00";
+  spec.Env = {"PROBLAB_GRAPHICS=none"};
+  spec.KeysThroughPipe = true;
+  spec.Collect = false;
+  return {spec, std::move(fresh), exit};
 }
 
-ProcessRun::Cost Run(const Script& s) {
-  const ProcessRun::Cost cost = ProcessRun::Run(s.Spec);
-  if (cost.ExitCode != s.Exit) {
+Script Program(const std::string& name, const std::string& keys, int exit, const ScratchDir& dir) {
+  // fittext's stage 2 asks before it overwrites its result file: every run starts without it.
+  return Scripted(Bin + "/" + name, keys, exit, dir, {"res1"});
+}
+
+ProgramRun::Cost Run(const Script& s) {
+  for (const std::string& name : s.Fresh) unlink((s.Spec.Dir / name).c_str());
+  const ProgramRun::Result r = ProgramRun::Run(s.Spec);
+  if (r.ExitCode != s.Exit) {
     std::fprintf(stderr, "bench: %s ended with %d, not %d: the script went astray\n",
-                 s.Spec.Argv[0].c_str(), cost.ExitCode, s.Exit);
+                 s.Spec.Argv[0].c_str(), r.ExitCode, s.Exit);
     std::exit(2);
   }
-  return cost;
+  return r.Cost;
 }
 
 // The median over pairs of a's figure over b's, the two run one after the other.
@@ -96,13 +115,13 @@ double PairedRatio(const Script& a, const Script& b, int pairs, Figure f) {
 }
 
 void StartUp(const ScratchDir& dir) {
-  const Script reference{{{PROBLAB_REFERENCE_PROMPT}, "", Env, dir.Path.string(), {}}, 1};
+  const Script reference = Scripted(PROBLAB_REFERENCE_PROMPT, "", 1, dir);
   double worst = 0;
   std::string worstName, all;
   for (const char* name :
        {"fittext", "fitgraph", "vargen", "lab1", "lab3", "lab5", "lab6", "lab7"}) {
     const double r = PairedRatio(Program(name, "", 1, dir), reference, 200,
-                                 [](const ProcessRun::Cost& c) { return c.WallMs; });
+                                 [](const ProgramRun::Cost& c) { return c.WallMs; });
     char part[64];
     std::snprintf(part, sizeof part, " %s %.2f", name, r);
     all += part;
@@ -115,8 +134,9 @@ void StartUp(const ScratchDir& dir) {
 
 void PeakMemory(const ScratchDir& dir) {
   dir.Write("7", Variant7);
-  const Script reference{{{PROBLAB_REFERENCE_PROMPT}, "", Env, dir.Path.string(), {}}, 1};
+  const Script reference = Scripted(PROBLAB_REFERENCE_PROMPT, "", 1, dir);
   const std::string lab1Keys = ProgramRun::ReadAll(Source + "/lab1/tests/data/full_run.keys");
+  const std::string lab6Keys = ProgramRun::ReadAll(Source + "/lab6/tests/data/full_run.keys");
   const std::string lab7Keys = ProgramRun::ReadAll(Source + "/lab7/tests/data/full_run.keys");
   struct Named {
     const char* Name;
@@ -126,7 +146,7 @@ void PeakMemory(const ScratchDir& dir) {
                            {"lab1", Program("lab1", lab1Keys, 0, dir)},
                            {"lab3", Program("lab3", Lab3Pass, 1, dir)},
                            {"lab5", Program("lab5", Lab5Run, 0, dir)},
-                           {"lab6", Program("lab6", Lab6Run, 0, dir)},
+                           {"lab6", Program("lab6", lab6Keys, 0, dir)},
                            {"lab7", Program("lab7", lab7Keys, 0, dir)},
                            {"C reference", reference}};
   double worst = 0;
@@ -166,7 +186,7 @@ void FittextCpu(const ScratchDir& dir) {
   dir.Write("7", Variant7);
   const double r = PairedRatio(Program("fittext", FittextStages, 0, dir),
                                Program("fittext", FittextQuit, 0, dir), 200,
-                               [](const ProcessRun::Cost& c) { return c.CpuMs; });
+                               [](const ProgramRun::Cost& c) { return c.CpuMs; });
   std::vector<double> cpu;
   for (int i = 0; i < 21; ++i) cpu.push_back(Run(Program("fittext", FittextStages, 0, dir)).CpuMs);
   std::printf("fittext stages 1 to 3: %.2f ms of CPU\n", Median(cpu));

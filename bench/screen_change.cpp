@@ -1,8 +1,10 @@
 #include "bench/screen_change.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
+#include <string_view>
+
+#include "testsupport/screen_log.h"
 
 namespace ScreenChange {
 
@@ -10,41 +12,26 @@ namespace {
 
 constexpr int Rows = 25, Cols = 80;
 
-std::string_view NextLine(std::string_view& text) {
-  const std::size_t end = text.find('\n');
-  const std::string_view line = text.substr(0, end);
-  text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-  return line;
-}
-
 std::size_t Utf8Length(unsigned char lead) {
   return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
 }
 
 }  // namespace
 
-std::vector<Screen> ParseLog(std::string_view log) {
+std::vector<Screen> ParseLog(const std::string& log) {
   std::vector<Screen> screens;
-  while (!log.empty()) {
-    const std::string_view head = NextLine(log);
-    if (head.rfind("@screen ", 0) != 0) continue;
+  for (const ProgramRun::Screen& entry : ProgramRun::Screens(log)) {
     Screen s;
-    if (std::sscanf(std::string(head).c_str(), "@screen %*d %d %d", &s.CursorX, &s.CursorY) != 2)
-      break;
-    for (int y = 0; y < Rows; ++y) {
-      std::string_view row = NextLine(log);
-      row.remove_prefix(1);  // '|'
+    s.CursorX = entry.X, s.CursorY = entry.Y;
+    for (std::string_view row : entry.Rows)
       for (int x = 0; x < Cols && !row.empty(); ++x) {
         const std::size_t n = Utf8Length(static_cast<unsigned char>(row[0]));
         s.Glyphs.emplace_back(row.substr(0, n));
-        row.remove_prefix(n);
+        row.remove_prefix(std::min(n, row.size()));
       }
-    }
-    for (int y = 0; y < Rows; ++y) {
-      const std::string row(NextLine(log).substr(1));
-      for (int x = 0; x < Cols; ++x)
+    for (const std::string& row : entry.Attributes)
+      for (std::size_t x = 0; x < Cols && 2 * x + 2 <= row.size(); ++x)
         s.Attrs.push_back(static_cast<int>(std::strtol(row.substr(2 * x, 2).c_str(), nullptr, 16)));
-    }
     if (s.Glyphs.size() == Rows * Cols && s.Attrs.size() == Rows * Cols) screens.push_back(s);
   }
   return screens;
@@ -82,7 +69,7 @@ std::size_t Move(int fromX, int fromY, int toX, int toY) {
 
 }  // namespace
 
-std::size_t LeastBytes(const Screen& before, const Screen& after, const WireState::State& start,
+std::size_t LeastBytes(const Screen& before, const Screen& after, const TerminalModel& start,
                        bool cursorVisible) {
   std::size_t least = 0;
   int attr = start.Attr;

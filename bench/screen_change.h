@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "bench/wire_state.h"
+#include "testsupport/terminal_model.h"
 
 namespace ScreenChange {
 
@@ -22,8 +22,8 @@ struct Screen {
 };
 
 // The screens of a screen log, in order (graphics entries are skipped).
-std::vector<Screen> ParseLog(std::string_view log);
-std::size_t LeastBytes(const Screen& before, const Screen& after, const WireState::State& start,
+std::vector<Screen> ParseLog(const std::string& log);
+std::size_t LeastBytes(const Screen& before, const Screen& after, const TerminalModel& start,
                        bool cursorVisible);
 
 }  // namespace ScreenChange

@@ -84,11 +84,8 @@ std::string Session::Drain(int quietMs) {
     if (n <= 0) break;
     out.append(buf, static_cast<std::size_t>(n));
   }
-  WireState::Feed(Wire, out);
-  // DECTCEM
-  const std::size_t hide = out.rfind("\x1b[?25l"), show = out.rfind("\x1b[?25h");
-  if (hide != std::string::npos || show != std::string::npos)
-    Visible = show != std::string::npos && (hide == std::string::npos || show > hide);
+  Wire.Feed(out);
+  Wire.TakeFaults();  // a measurement, not a test of the renderer
   return out;
 }
 

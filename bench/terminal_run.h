@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "bench/wire_state.h"
+#include "testsupport/terminal_model.h"
 
 namespace TerminalRun {
 
@@ -22,9 +22,9 @@ class Session {
   std::string Step(const std::string& keys, int entries);
   std::string Log() const;
   // The cursor's visibility after the last DECTCEM the program sent.
-  bool CursorVisible() const { return Visible; }
-  // The terminal's cursor and colours when the last step began.
-  const WireState::State& StepStart() const { return Start; }
+  bool CursorVisible() const { return Wire.CursorVisible; }
+  // The terminal when the last step began.
+  const TerminalModel& StepStart() const { return Start; }
 
  private:
   std::string Drain(int quietMs);
@@ -33,8 +33,9 @@ class Session {
   int Master = -1;
   pid_t Child = -1;
   std::string LogPath;
-  bool Visible = true;
-  WireState::State Wire, Start;
+  // What the program sent is all the terminal knows: where the cursor stands and the colours
+  // are unknown until the program sets them.
+  TerminalModel Wire{25, 80, TerminalModel::Start::Unknown}, Start = Wire;
 };
 
 }  // namespace TerminalRun

@@ -6,11 +6,15 @@ function(problab_tests name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} problab_testsupport GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     PROBLAB_SOURCE_DIR="${PROJECT_SOURCE_DIR}" PROBLAB_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 120)
+  # Each test's name starts with its folder ("console/Tmux.ModesComeBackAfterCtrlC"), so that
+  # ctest -R '^console/' runs one folder's tests.
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/.*" "" folder "${folder}")
+  gtest_discover_tests(${name} TEST_PREFIX "${folder}/" DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 120)
 endfunction()
 
 # problab_library(NAME SOURCES... LIBS lib...): a layer or unit library; includes are rooted
@@ -20,6 +24,7 @@ function(problab_library name)
   add_library(${name} STATIC ${L_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${L_LIBS})
+  target_compile_options(${name} PRIVATE ${PROBLAB_PRODUCT_WARNINGS})
 endfunction()
 
 # A program starts in about the time the loader needs for the shared libraries it maps and
@@ -57,6 +62,7 @@ namespace {
   add_executable(${name} ${P_SOURCES} ${begin})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${P_LIBS} suite record)
+  target_compile_options(${name} PRIVATE ${PROBLAB_PRODUCT_WARNINGS})
   problab_lean_link(${name})
   set_property(GLOBAL APPEND PROPERTY PROBLAB_PROGRAMS ${name})
 endfunction()

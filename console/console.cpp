@@ -12,12 +12,12 @@
 #include "console/console_state.h"
 #include "console/glyphs.h"
 #include "console/input.h"
+#include "console/observer.h"
 #include "console/restore.h"
 #include "console/screen_log.h"
 #include "console/signals.h"
 #include "console/stream_backend.h"
 #include "console/terminal_backend.h"
-#include "record/record.h"
 #include "runtime/cp866.h"
 #include "runtime/generator.h"
 #include "runtime/messages.h"
@@ -47,6 +47,8 @@ uint16_t Shape = NormalShape;
 int WakePipe[2] = {-1, -1};
 termios RawModes{};
 std::array<uint8_t, 128> HighBytes{};
+// Set before main, so it must not wait for this file's dynamic initialisation.
+constinit Observer Watch;
 Terminal::Size Least{0, 0};
 
 // Sends what the screen shows: the terminal is updated, the stream flushed.
@@ -62,12 +64,12 @@ void BeforeWait() {
     if (Hooks.BeforeWait) Hooks.BeforeWait();
     if (!TerminalOut) StreamBackend::Flush();
     ScreenLog::LogGraphics();
-    Record::BeforeWait();
+    if (Watch.BeforeWait) Watch.BeforeWait();
     return;
   }
   Present(true);
   ScreenLog::LogScreen(Model);
-  Record::BeforeWait();
+  if (Watch.BeforeWait) Watch.BeforeWait();
 }
 
 void OnWake() {
@@ -95,7 +97,7 @@ void Finish() {
 }
 
 [[noreturn]] void EndOfInput(bool hungUp) {
-  Record::EndOfInput();
+  if (Watch.EndOfInput) Watch.EndOfInput();
   if (hungUp) Restore::MarkHungUp();
   if (hungUp && isatty(STDERR_FILENO)) RunTime::Halt(1);
   RunTime::HaltWithMessage(Messages::Line("стандартный ввод кончился"_cp866).c_str(), 1);
@@ -178,12 +180,11 @@ void Start() {
   if (pipe2(WakePipe, O_CLOEXEC | O_NONBLOCK) != 0) WakePipe[0] = WakePipe[1] = -1;
   Input::Configure(STDIN_FILENO, terminalIn, options, WakePipe[0],
                    {BeforeWait, OnWake, EndOfInput, MustHold});
-  if (Record::Replaying()) Input::ReplayKeys(Record::NextKey, Record::KeyWasWaiting);
   if (TerminalOut) TerminalBackend::Start();
   ApplyLeastSize();
-  // A record is marked as ended early by a signal even when no terminal is to be given back.
-  if (TerminalOut || Restore::Saved() || Record::Recording())
-    Signals::Install(WakePipe[1], Restore::Saved() ? &RawModes : nullptr);
+  // An observer is told of an ending signal even when no terminal is to be given back.
+  if (TerminalOut || Restore::Saved() || Watch.Signal)
+    Signals::Install(WakePipe[1], Restore::Saved() ? &RawModes : nullptr, Watch.Signal);
 
   // A warning written while the screen is on the terminal would land in its middle: it waits
   // until the terminal is given back.
@@ -261,7 +262,7 @@ void Write(std::string_view cp866) {
     if (Hooks.Write) Hooks.Write(cp866);
     return;
   }
-  Record::Write(cp866);
+  if (Watch.Written) Watch.Written(cp866);
   if (!TerminalOut) {
     ScreenModel::Write(Model, cp866);
     StreamBackend::Write(cp866);
@@ -292,7 +293,7 @@ char ReadKey() {
   Start();
   Input::WaitForKey();
   const uint8_t key = Input::TakeKey();
-  Record::KeyTaken(key);
+  if (Watch.KeyTaken) Watch.KeyTaken(key);
   return static_cast<char>(key);
 }
 
@@ -303,7 +304,7 @@ bool KeyPressed() {
   // A key already queued answers by itself, in a replay too; only the other answers are kept.
   if (Input::HaveKey()) return true;
   const bool waiting = Input::KeyPressed();
-  Record::KeyWaiting(waiting);
+  if (Watch.KeyWaiting) Watch.KeyWaiting(waiting);
   return waiting;
 }
 
@@ -387,6 +388,18 @@ void SetLeastSize(int columns, int rows) {
 
 bool InGraphics() {
   return Graphics;
+}
+
+void Observe(const Observer& observer) {
+  Watch = observer;
+}
+
+void TakeKeysFrom(bool (*next)(uint8_t& code, uint8_t& scan), bool (*waiting)()) {
+  Input::ReplayKeys(next, waiting);
+}
+
+const ScreenModel::Screen& CurrentScreen() {
+  return Model;
 }
 
 }  // namespace Console

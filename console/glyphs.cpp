@@ -2,7 +2,7 @@
 
 #include "runtime/cp866.h"
 
-namespace Glyphs {
+namespace Console::Glyphs {
 
 namespace {
 
@@ -150,4 +150,4 @@ std::array<uint8_t, 128> InputTable(const std::string& codeset) {
   return t;
 }
 
-}  // namespace Glyphs
+}  // namespace Console::Glyphs

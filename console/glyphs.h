@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Glyphs {
+namespace Console::Glyphs {
 
 using Table = std::array<std::string, 256>;
 
@@ -22,4 +22,4 @@ Table ForCodeset(const std::string& codeset);
 std::array<uint8_t, 128> InputTable(const std::string& codeset);
 bool IsUtf8(const std::string& codeset);
 
-}  // namespace Glyphs
+}  // namespace Console::Glyphs

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <deque>
 
-namespace Input {
+namespace Console::Input {
 
 namespace {
 
@@ -234,4 +234,4 @@ std::string CollectReply(const std::function<bool(std::string_view)>& complete, 
   return Raw.substr(start);
 }
 
-}  // namespace Input
+}  // namespace Console::Input

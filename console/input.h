@@ -12,7 +12,7 @@
 
 #include "console/key_decoder.h"
 
-namespace Input {
+namespace Console::Input {
 
 struct Handlers {
   std::function<void()> BeforeWait;  // about to wait for a key that is not queued
@@ -45,4 +45,4 @@ void DiscardQueued();
 // stay as input, where the decoder drops the replies and keeps typed keys.
 std::string CollectReply(const std::function<bool(std::string_view)>& complete, int timeoutMs);
 
-}  // namespace Input
+}  // namespace Console::Input

@@ -2,7 +2,7 @@
 
 #include "runtime/cp866.h"
 
-namespace KeyDecoder {
+namespace Console::KeyDecoder {
 
 namespace {
 
@@ -42,90 +42,70 @@ int FirstParam(std::string_view params) {
   return n;
 }
 
-// The scan code of the final letter that CSI and SS3 share (arrows, Home, End), else 0.
-uint8_t CursorScan(uint8_t final) {
-  switch (final) {
-    case 'A':
-      return ScanUp;
-    case 'B':
-      return ScanDown;
-    case 'C':
-      return ScanRight;
-    case 'D':
-      return ScanLeft;
-    case 'H':
-      return ScanHome;
-    case 'F':
-      return ScanEnd;
-    default:
-      return 0;
-  }
+// The keys of the control sequences: CSI (ESC [) or SS3 (ESC O), the final byte and, for the
+// CSI "~" keys, the first parameter. Any other parameters (the modifiers of "1;5A") are not
+// looked at. A sequence that is not here is dropped: a CSI R is a cursor position report, the
+// rest are keys of no DOS key.
+enum Introducer : uint8_t { Csi = 1, Ss3 = 2, Either = Csi | Ss3 };
+constexpr int AnyParam = -1;
+
+struct Sequence {
+  Introducer By;
+  uint8_t Final;
+  int Param;
+  uint8_t Code, Scan;  // the key: a character, or 0 and the scan code
+};
+
+constexpr uint8_t F(int n) {
+  return static_cast<uint8_t>(ScanF1 + n - 1);
+}
+
+constexpr Sequence Sequences[] = {
+    {Either, 'A', AnyParam, 0, ScanUp},
+    {Either, 'B', AnyParam, 0, ScanDown},
+    {Either, 'C', AnyParam, 0, ScanRight},
+    {Either, 'D', AnyParam, 0, ScanLeft},
+    {Either, 'H', AnyParam, 0, ScanHome},
+    {Either, 'F', AnyParam, 0, ScanEnd},
+    {Either, 'P', AnyParam, 0, F(1)},
+    {Either, 'Q', AnyParam, 0, F(2)},
+    {Ss3, 'R', AnyParam, 0, F(3)},
+    {Either, 'S', AnyParam, 0, F(4)},
+    {Csi, 'Z', AnyParam, 0, ScanShiftTab},
+    {Ss3, 'M', AnyParam, 13, 0},  // keypad Enter
+    {Csi, '~', 1, 0, ScanHome},
+    {Csi, '~', 7, 0, ScanHome},
+    {Csi, '~', 4, 0, ScanEnd},
+    {Csi, '~', 8, 0, ScanEnd},
+    {Csi, '~', 2, 0, ScanIns},
+    {Csi, '~', 3, 0, ScanDel},
+    {Csi, '~', 5, 0, ScanPgUp},
+    {Csi, '~', 6, 0, ScanPgDn},
+    {Csi, '~', 11, 0, F(1)},
+    {Csi, '~', 12, 0, F(2)},
+    {Csi, '~', 13, 0, F(3)},
+    {Csi, '~', 14, 0, F(4)},
+    {Csi, '~', 15, 0, F(5)},
+    {Csi, '~', 17, 0, F(6)},
+    {Csi, '~', 18, 0, F(7)},
+    {Csi, '~', 19, 0, F(8)},
+    {Csi, '~', 20, 0, F(9)},
+    {Csi, '~', 21, 0, F(10)},
+};
+
+Result SequenceKey(Introducer by, std::string_view params, uint8_t final, std::size_t used) {
+  const int param = final == '~' ? FirstParam(params) : AnyParam;
+  for (const Sequence& s : Sequences)
+    if ((s.By & by) != 0 && s.Final == final && s.Param == param)
+      return {Kind::Key, used, s.Code, s.Scan};
+  return Drop(used);
 }
 
 // The key of a complete CSI sequence, or a drop.
 Result CsiKey(std::string_view params, uint8_t final, std::size_t used) {
   // Private parameters ("?", "<", ">", "=") are replies and mouse reports, never keys.
   if (!params.empty() && (params[0] < '0' || params[0] > ';')) return Drop(used);
-  if (const uint8_t scan = CursorScan(final)) return Extended(used, scan);
-  switch (final) {
-    case 'P':
-      return Extended(used, ScanF1);
-    case 'Q':
-      return Extended(used, ScanF1 + 1);
-    case 'S':
-      return Extended(used, ScanF1 + 3);
-    case 'Z':
-      return Extended(used, ScanShiftTab);
-    case '~':
-      break;
-    default:
-      return Drop(used);  // R is a cursor position report; the rest are unknown
-  }
-  switch (FirstParam(params)) {
-    case 1:
-    case 7:
-      return Extended(used, ScanHome);
-    case 4:
-    case 8:
-      return Extended(used, ScanEnd);
-    case 2:
-      return Extended(used, ScanIns);
-    case 3:
-      return Extended(used, ScanDel);
-    case 5:
-      return Extended(used, ScanPgUp);
-    case 6:
-      return Extended(used, ScanPgDn);
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-      return Extended(used, static_cast<uint8_t>(ScanF1 + FirstParam(params) - 11));
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-      return Extended(used, static_cast<uint8_t>(ScanF1 + 5 + FirstParam(params) - 17));
-    default:
-      return Drop(used);
-  }
-}
-
-Result Ss3Key(uint8_t final, std::size_t used) {
-  if (const uint8_t scan = CursorScan(final)) return Extended(used, scan);
-  switch (final) {
-    case 'P':
-    case 'Q':
-    case 'R':
-    case 'S':
-      return Extended(used, static_cast<uint8_t>(ScanF1 + final - 'P'));
-    case 'M':
-      return Key(used, 13);  // keypad Enter
-    default:
-      return Drop(used);
-  }
+  return SequenceKey(Csi, params, final, used);
 }
 
 // ESC [ ... : bytes[0] is Esc, bytes[1] is '['.
@@ -162,7 +142,7 @@ Result DecodeSs3(std::string_view bytes, bool atEnd) {
   if (i == bytes.size()) return atEnd ? Drop(i) : Partial();
   const auto b = static_cast<uint8_t>(bytes[i]);
   if (!IsFinal(b)) return Drop(i);
-  return Ss3Key(b, i + 1);
+  return SequenceKey(Ss3, {}, b, i + 1);
 }
 
 // Continues skipping an over-long sequence or a terminal string; Used may be 0 when the
@@ -254,4 +234,4 @@ Result Decode(std::string_view bytes, bool atEnd, const Options& options, State&
   return r;
 }
 
-}  // namespace KeyDecoder
+}  // namespace Console::KeyDecoder

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace KeyDecoder {
+namespace Console::KeyDecoder {
 
 // Scan codes of the extended keys.
 inline constexpr uint8_t ScanHome = 71, ScanUp = 72, ScanPgUp = 73, ScanLeft = 75, ScanRight = 77,
@@ -53,4 +53,4 @@ inline constexpr std::size_t MaxString = 1 << 16;
 // lone Esc is the Esc key and an unfinished sequence is dropped.
 Result Decode(std::string_view bytes, bool atEnd, const Options& options, State& state);
 
-}  // namespace KeyDecoder
+}  // namespace Console::KeyDecoder

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace Renderer {
-
-using Console::Cell;
+namespace Console::Renderer {
 
 namespace {
 
@@ -261,4 +259,4 @@ void Update(Frame& shown, const Frame& wanted, std::span<const ScreenModel::Scro
   }
 }
 
-}  // namespace Renderer
+}  // namespace Console::Renderer

@@ -14,7 +14,7 @@
 #include "console/glyphs.h"
 #include "console/screen_model.h"
 
-namespace Renderer {
+namespace Console::Renderer {
 
 struct Frame {
   int Rows = 0, Cols = 0;
@@ -55,4 +55,4 @@ std::string_view SgrFrom(int current, uint8_t attr);
 // The cheapest cursor move from term's position to (x, y), appended to out.
 void MoveTo(TermState& term, int x, int y, std::string& out);
 
-}  // namespace Renderer
+}  // namespace Console::Renderer

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-namespace Restore {
+namespace Console::Restore {
 
 namespace {
 
@@ -137,4 +137,4 @@ void Rearm() {
   Done = 0;
 }
 
-}  // namespace Restore
+}  // namespace Console::Restore

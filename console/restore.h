@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-namespace Restore {
+namespace Console::Restore {
 
 // Remembers the terminal modes to put back on fd (tcsetattr) on every way out.
 void SaveModes(int fd, const termios& modes);
@@ -32,4 +32,4 @@ void Rearm();
 // The terminal modes saved at start, to re-enter raw mode from.
 bool Saved();
 
-}  // namespace Restore
+}  // namespace Console::Restore

@@ -8,7 +8,7 @@
 #include "runtime/cp866.h"
 #include "runtime/messages.h"
 
-namespace ScreenLog {
+namespace Console::ScreenLog {
 
 namespace {
 
@@ -75,4 +75,4 @@ void LogGraphics() {
   Append("@graphics " + std::to_string(++Entries) + "\n");
 }
 
-}  // namespace ScreenLog
+}  // namespace Console::ScreenLog

@@ -9,7 +9,7 @@
 
 #include "console/screen_model.h"
 
-namespace ScreenLog {
+namespace Console::ScreenLog {
 
 // Opens the file named by the environment (appending); false when the variable is not set.
 bool Open();
@@ -19,4 +19,4 @@ void LogGraphics();
 // The text of one entry (N given), for the writer and the tests.
 std::string ScreenEntry(const ScreenModel::Screen& s, int n);
 
-}  // namespace ScreenLog
+}  // namespace Console::ScreenLog

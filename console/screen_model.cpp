@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-namespace ScreenModel {
-
-using Console::Cell;
-using Console::Columns;
-using Console::Rows;
+namespace Console::ScreenModel {
 
 namespace {
 
@@ -172,4 +168,4 @@ void WriteCell(Screen& s, int x, int y, Cell c) {
   ++s.Version;
 }
 
-}  // namespace ScreenModel
+}  // namespace Console::ScreenModel

@@ -10,7 +10,7 @@
 
 #include "console/console.h"
 
-namespace ScreenModel {
+namespace Console::ScreenModel {
 
 // A full-width block of rows [Top, Bottom] moved up by Lines (blank rows enter at the bottom).
 // Kept so a renderer can let the terminal scroll instead of redrawing.
@@ -48,4 +48,4 @@ Console::Cell ReadCell(const Screen& s, int x, int y);  // 1-based screen coordi
 void WriteCell(Screen& s, int x, int y, Console::Cell c);
 bool FullScreenWindow(const Screen& s);
 
-}  // namespace ScreenModel
+}  // namespace Console::ScreenModel

@@ -7,7 +7,6 @@
 
 #include "console/restore.h"
 #include "console/terminal_backend.h"
-#include "record/record.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define PROBLAB_SANITIZED 1
@@ -17,11 +16,12 @@
 #endif
 #endif
 
-namespace Signals {
+namespace Console::Signals {
 
 namespace {
 
 int WakeFd = -1;
+void (*Told)(int sig) = nullptr;
 termios Raw{};
 bool HaveRaw = false;
 
@@ -37,7 +37,7 @@ void Wake() {
 // Installed with SA_RESETHAND | SA_NODEFER: the raise ends the program with the signal.
 void OnEnd(int sig) {
   if (sig == SIGHUP) Restore::MarkHungUp();
-  Record::OnSignal(sig);
+  if (Told) Told(sig);
   Restore::Run();
   raise(sig);
 }
@@ -83,8 +83,9 @@ bool Ignored(int sig) {
 
 }  // namespace
 
-void Install(int wakeFd, const termios* raw) {
+void Install(int wakeFd, const termios* raw, void (*onEnd)(int sig)) {
   WakeFd = wakeFd;
+  Told = onEnd;
   if (raw) {
     Raw = *raw;
     HaveRaw = true;
@@ -100,4 +101,4 @@ void Install(int wakeFd, const termios* raw) {
   Catch(SIGWINCH, OnResize, SA_RESTART);
 }
 
-}  // namespace Signals
+}  // namespace Console::Signals

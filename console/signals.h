@@ -5,10 +5,11 @@
 
 #include <termios.h>
 
-namespace Signals {
+namespace Console::Signals {
 
 // wakeFd: the write end of the pipe that wakes the input wait. raw: the modes to take the
-// terminal again with after a stop, or nullptr when the modes were not changed.
-void Install(int wakeFd, const termios* raw);
+// terminal again with after a stop, or nullptr when the modes were not changed. onEnd (or
+// nullptr) is told of an ending signal first; it must be async-signal-safe.
+void Install(int wakeFd, const termios* raw, void (*onEnd)(int sig));
 
-}  // namespace Signals
+}  // namespace Console::Signals

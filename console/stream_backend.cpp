@@ -11,7 +11,7 @@
 
 #include "console/glyphs.h"
 
-namespace StreamBackend {
+namespace Console::StreamBackend {
 
 namespace {
 
@@ -38,7 +38,9 @@ const Encoding& TheEncoding() {
     Encoding t;
     const Glyphs::Table& glyphs = Glyphs::Locale();
     for (int c = 0; c < 256; ++c) {
-      t.Text[c] = c >= 32 ? glyphs[c] : c == 7 || c == 13 ? "" : std::string(1, c);
+      t.Text[c] = c >= 32             ? glyphs[c]
+                  : c == 7 || c == 13 ? ""
+                                      : std::string(1, static_cast<char>(c));
       t.Entries[c].Size = static_cast<uint8_t>(std::min<std::size_t>(t.Text[c].size(), 255));
       std::copy_n(t.Text[c].begin(), std::min<std::size_t>(t.Text[c].size(), 4),
                   t.Entries[c].Bytes);
@@ -80,4 +82,4 @@ void Flush() {
   Used = 0;
 }
 
-}  // namespace StreamBackend
+}  // namespace Console::StreamBackend

@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-namespace StreamBackend {
+namespace Console::StreamBackend {
 
 void Write(std::string_view cp866);
 void Flush();
 
-}  // namespace StreamBackend
+}  // namespace Console::StreamBackend

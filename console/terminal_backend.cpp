@@ -15,7 +15,7 @@
 #include "console/view.h"
 #include "runtime/cp866.h"
 
-namespace TerminalBackend {
+namespace Console::TerminalBackend {
 
 namespace {
 
@@ -313,4 +313,4 @@ void ShowSizeNote(bool overTextScreen) {
   Flush();
 }
 
-}  // namespace TerminalBackend
+}  // namespace Console::TerminalBackend

@@ -14,7 +14,7 @@
 
 #include "console/screen_model.h"
 
-namespace TerminalBackend {
+namespace Console::TerminalBackend {
 
 void Start();
 bool LineMode();
@@ -50,4 +50,4 @@ void NoteContinue();
 // Bytes straight to the terminal.
 void WriteAll(std::string_view bytes);
 
-}  // namespace TerminalBackend
+}  // namespace Console::TerminalBackend

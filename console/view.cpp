@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace View {
+namespace Console::View {
 
 namespace {
 
@@ -43,4 +43,4 @@ bool Contiguous(const std::vector<int>& rows) {
   return true;
 }
 
-}  // namespace View
+}  // namespace Console::View

@@ -7,7 +7,7 @@
 
 #include "console/screen_model.h"
 
-namespace View {
+namespace Console::View {
 
 // The screen rows (0-based, top to bottom) that `rows` terminal rows show: all but the
 // bottom-most blank rows when there are enough of them (never the row `keepRow`, where a visible
@@ -16,4 +16,4 @@ std::vector<int> Rows(const ScreenModel::Screen& s, int rows, int top, int keepR
 // True when the rows follow one another, as the terminal's own scroll keeps them.
 bool Contiguous(const std::vector<int>& rows);
 
-}  // namespace View
+}  // namespace Console::View

@@ -5,7 +5,7 @@
 
 #include "console/console.h"
 #include "fitgraph/pictures.h"
-#include "graphkit/graphkit.h"
+#include "graphsession/graphsession.h"
 #include "ioerrors/io_errors.h"
 #include "practicum/practicum.h"
 #include "runtime/cp866.h"
@@ -81,11 +81,11 @@ void AfterFamilyChosen(State& s) {
 // A failure to write the stage file is the stage file's own: it is kept for the close, and the
 // pending code that the check of the result file takes next stays as it was.
 void StageLine(State& s, std::string_view line) {
-  const int pending = IoResult();
+  const int pending = IOResult();
   s.StageFile.WriteLn(line);
-  const int code = IoResult();
+  const int code = IOResult();
   if (s.StageWriteCode == 0) s.StageWriteCode = code;
-  if (pending != 0) SetIoResult(pending);
+  if (pending != 0) SetIOResult(pending);
 }
 
 // A stage-2 file that fails ends the stage after this pass: the report of the fit is still
@@ -104,11 +104,11 @@ void TableRow(State& s, const DeviatRec& row) {
 // on the way or the close failed): the stage is over and nothing is drawn from that file.
 bool CloseStageFile(State& s) {
   s.StageFile.Close();
-  const int closed = IoResult();
+  const int closed = IOResult();
   const int code = s.StageWriteCode != 0 ? s.StageWriteCode : closed;
   s.StageWriteCode = 0;
   if (code == 0) return true;
-  SetIoResult(code);
+  SetIOResult(code);
   IOErrors::IOCheck();
   FileLine(s.StageName, " не удается записать: этап прерван."_cp866);
   return false;
@@ -146,10 +146,12 @@ void ShowUntilKey(State& s, void (*draw)(const State& s)) {
 void AfterStage(State& s, int stage) {
   if (stage == 1) {
     if (!CloseStageFile(s)) return;
-    ShowUntilKey(s, [](const State& s) { Pictures::ShowDeviationChart(s.NumVar, s.OutPrefix); });
+    ShowUntilKey(
+        s, [](const State& state) { Pictures::ShowDeviationChart(state.NumVar, state.OutPrefix); });
   } else if (stage == 2) {
-    ShowUntilKey(s, [](const State& s) {
-      Pictures::ShowApproximationPlot(s.DataFileName, s.NumVar, s.StageFits, s.OutPrefix);
+    ShowUntilKey(s, [](const State& state) {
+      Pictures::ShowApproximationPlot(state.DataFileName, state.NumVar, state.StageFits,
+                                      state.OutPrefix);
     });
     ResetPasses(s);
   } else if (stage == 3) {

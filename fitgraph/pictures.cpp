@@ -22,8 +22,8 @@ constexpr int PlotPoints = 20;  // the points of each list that the plot takes
 
 // The program makes no test of its own on the pictures' files: a failure is the run time's
 // error stop.
-void StopOnIoError() {
-  if (const int code = IoResult(); code != 0) RunTime::RunError(code);
+void StopOnIOError() {
+  if (const int code = IOResult(); code != 0) RunTime::RunError(code);
 }
 
 std::string Decimal(long long n) {
@@ -86,17 +86,17 @@ std::string PointFileLine(Real x, Real y) {
 void ReadPointFile(const std::string& name, PointList& list) {
   TextFile in;
   in.Reset(name);
-  StopOnIoError();
+  StopOnIOError();
   list.Count = 0;
   while (!in.SeekEof() && list.Count < MaxPlotPoints) {
     ++list.Count;
     list.Points[list.Count].X = in.ReadReal();
     list.Points[list.Count].Y = in.ReadReal();
     in.SkipLine();
-    StopOnIoError();
+    StopOnIOError();
   }
   in.Close();
-  StopOnIoError();
+  StopOnIOError();
 }
 
 // A line at a time: the name is the first 10 characters whatever they hold, then the number
@@ -105,30 +105,30 @@ void ReadPointFile(const std::string& name, PointList& list) {
 void ReadBarFile(const std::string& name, BarList& list) {
   TextFile in;
   in.Reset(name);
-  StopOnIoError();
+  StopOnIOError();
   list.Count = 0;
   while (!in.Eof() && list.Count < BarRows) {
     const std::string line = in.ReadLine();
-    StopOnIoError();
+    StopOnIOError();
     if (Trimmed(line).empty()) continue;
     BarRow& row = list.Rows[++list.Count];
     row.Name = line.substr(0, 10);
     std::string rest = Trimmed(line.substr(row.Name.size()));
     const auto terms = NumberRead::ParseInteger(rest.substr(0, rest.find(' ')));
     if (!terms || *terms < INT16_MIN || *terms > INT16_MAX)
-      RunTime::RunError(IoCodes::InvalidNumericFormat);
+      RunTime::RunError(IOCodes::InvalidNumericFormat);
     row.NumTerms = static_cast<int16_t>(*terms);
     rest = Trimmed(rest.substr(std::min(rest.size(), rest.find(' '))));
     row.HasDeviation = rest != Trimmed(NoSolutionText());
     row.StandDev = 0;
     if (row.HasDeviation) {
       const auto value = NumberRead::ParseReal(rest.substr(0, rest.find(' ')));
-      if (!value) RunTime::RunError(IoCodes::InvalidNumericFormat);
+      if (!value) RunTime::RunError(IOCodes::InvalidNumericFormat);
       row.StandDev = *value;
     }
   }
   in.Close();
-  StopOnIoError();
+  StopOnIOError();
 }
 
 void ShowDeviationChart(int variant, const std::string& prefix) {

@@ -23,7 +23,7 @@ constexpr std::string_view Stage2Closing[] = {
 const Edition& TextEdition() {
   static const Edition text{
       .TitleText = "             П р а к т и к у м                  "_cp866,
-      .IOCheck = Practicum::ReportIoResult,
+      .IOCheck = Practicum::ReportIOResult,
       .SigmaLabel = "Среднеквадратическое отклонение Sigma ="_cp866,
       .DeviationWidth = 14,
       .TableRowEnd = " !",

@@ -26,6 +26,7 @@
 #include "fuzz/rng.h"
 #include "fuzz/run_stream.h"
 #include "fuzz/streams.h"
+#include "testsupport/program_run.h"
 
 namespace fs = std::filesystem;
 using namespace Fuzz;
@@ -169,15 +170,16 @@ std::string MakeFixture(const Setup& setup) {
   std::string pattern = (fs::temp_directory_path() / "problab-fuzz-fixture-XXXXXX").string();
   const std::string dir = mkdtemp(pattern.data());
   for (int v = 1; v <= 10; ++v) {
-    const std::string work = dir + "-v";
-    fs::create_directory(work);
-    const std::string binary = setup.BinDir + "/vargen";
-    const std::string cmd = "cd '" + work + "' && printf '" + std::to_string(v) + "\\nn' | '" +
-                            binary + "' >/dev/null 2>&1";
-    if (std::system(cmd.c_str()) != 0) Usage("vargen failed to make variant " + std::to_string(v));
-    for (const auto& f : fs::directory_iterator(work))
+    const ProgramRun::ScratchDir work;
+    ProgramRun::Spec vargen;
+    vargen.Argv = {setup.BinDir + "/vargen"};
+    vargen.Keys = std::to_string(v) + "\nn";
+    vargen.Dir = work.Path;
+    vargen.Collect = false;
+    if (ProgramRun::Run(vargen).ExitCode != 0)
+      Usage("vargen failed to make variant " + std::to_string(v));
+    for (const auto& f : fs::directory_iterator(work.Path))
       fs::copy(f.path(), fs::path(dir) / f.path().filename(), fs::copy_options::overwrite_existing);
-    fs::remove_all(work);
   }
   return dir;
 }
@@ -235,128 +237,159 @@ struct Tally {
   std::map<std::string, int> Failures, Known, Flaky;
 };
 
+// The fixture's folders, made before the first run and removed after the last.
+struct Fixture {
+  explicit Fixture(Setup& run) : Dir(MakeFixture(run)) {
+    run.Fixture = Dir;
+    run.Locales = MakeLocales(Dir);
+  }
+  ~Fixture() {
+    fs::remove_all(Dir);
+    fs::remove_all(Dir + "-locales");
+  }
+  const std::string Dir;
+};
+
+// One stream to run: its program, channel and number.
+struct Work {
+  std::string Program;
+  Channel Via;
+  int Index;
+};
+
+// Count streams for every program, the channels taken in turn.
+std::vector<Work> Plan(const Options& o) {
+  std::vector<Work> work;
+  for (int i = 0; i < o.Count; ++i)
+    for (const std::string& p : o.Programs)
+      work.push_back({p, o.Channels[static_cast<std::size_t>(i) % o.Channels.size()], i});
+  return work;
+}
+
+// What the workers share: the tallies by program, the signatures already kept and the
+// failures that are not known, under one lock (the lines printed too).
+struct Results {
+  std::mutex Lock;
+  std::map<std::string, Tally> ByProgram;
+  std::set<std::string> Saved;
+  int Unknown = 0;
+};
+
+bool IsKnown(const Options& o, const std::string& program, const Outcome& r) {
+  for (const std::string& pattern : o.Known)
+    if (Matches(pattern, program, r)) return true;
+  return false;
+}
+
+// A verdict of time (a hang, a slow end) on a loaded machine is taken only when a second run
+// gives it too; one that does not is counted apart.
+Outcome RunConfirmed(const Work& w, const Stream& s, const Options& o, Results& results) {
+  Outcome r = Run(s, o.Run);
+  if ((r.Kind != Fault::Hang && r.Kind != Fault::SlowEnd) || IsKnown(o, w.Program, r)) return r;
+  const Outcome again = Run(s, o.Run);
+  if (again.Kind == r.Kind) return r;
+  std::lock_guard<std::mutex> g(results.Lock);
+  ++results.ByProgram[w.Program].Flaky[Name(r.Kind)];
+  std::printf("FLAKY %s %s stream %d (seed %llu): %s: %s, then %s on a second run\n",
+              w.Program.c_str(), Name(w.Via), w.Index, static_cast<unsigned long long>(o.Seed),
+              Name(r.Kind), r.Detail.c_str(), Name(again.Kind));
+  std::fflush(stdout);
+  return again;
+}
+
+// Counts the outcome and prints a failure; true when it is the first of its signature.
+bool Count(const Work& w, const Outcome& r, const std::string& signature, const Options& o,
+           Results& results) {
+  const bool known = r.Kind != Fault::None && IsKnown(o, w.Program, r);
+  std::lock_guard<std::mutex> g(results.Lock);
+  Tally& t = results.ByProgram[w.Program];
+  ++t.Streams;
+  ++(w.Via == Channel::Pipe ? t.Pipe : t.Pty);
+  if (r.Kind == Fault::None) return false;
+  ++(known ? t.Known : t.Failures)[Name(r.Kind)];
+  if (!known) ++results.Unknown;
+  const bool first = results.Saved.insert(signature).second;
+  std::printf("%s %s %s stream %d (seed %llu): %s: %s\n", known ? "KNOWN" : "FAIL",
+              w.Program.c_str(), Name(w.Via), w.Index, static_cast<unsigned long long>(o.Seed),
+              Name(r.Kind), r.Detail.c_str());
+  std::fflush(stdout);
+  return first;
+}
+
+// The stream cut down to what still gives the same failure, kept as a regression case.
+void Keep(const Work& w, const Stream& s, const Outcome& r, const std::string& signature,
+          const Options& o, Results& results) {
+  const Stream small = Minimise(
+      s, [&](const Stream& t) { return Signature(w.Program, Run(t, o.Run)) == signature; },
+      o.MinimiseBudget);
+  const Case c{small, std::string(Name(r.Kind)) + ": " + r.Detail};
+  fs::create_directories(o.Save);
+  const fs::path file = fs::path(o.Save) / FileName(c, r.Kind);
+  std::ofstream(file, std::ios::binary) << Write(c);
+  std::lock_guard<std::mutex> g(results.Lock);
+  std::printf("  kept as %s (%zu of %zu chunks)\n", file.c_str(), small.Chunks.size(),
+              s.Chunks.size());
+}
+
+void RunOne(const Work& w, const Options& o, Results& results) {
+  const uint64_t seed =
+      StreamSeed(o.Seed, w.Program, static_cast<int>(w.Via), static_cast<uint64_t>(w.Index));
+  const Stream s = Generate(w.Program, w.Via, seed);
+  const Outcome r = RunConfirmed(w, s, o, results);
+  const std::string signature = Signature(w.Program, r);
+  if (Count(w, r, signature, o, results) && !o.Save.empty()) Keep(w, s, r, signature, o, results);
+}
+
+// " KIND N" for each kind, with the note after each count; the counts are added to total.
+void AddKinds(const std::map<std::string, int>& counts, const char* note, std::string& kinds,
+              std::map<std::string, int>& total) {
+  for (const auto& [kind, n] : counts) {
+    kinds += " " + kind + " " + std::to_string(n) + note;
+    total[kind] += n;
+  }
+}
+
+// A line a program, then the line of the whole run; the exit code: 0 when every failure is
+// known.
+int Summary(const Options& o, const Results& results) {
+  int streams = 0;
+  std::map<std::string, int> byKind, knownByKind, flakyByKind;
+  for (const auto& [program, t] : results.ByProgram) {
+    streams += t.Streams;
+    std::string kinds;
+    AddKinds(t.Failures, "", kinds, byKind);
+    AddKinds(t.Known, " (known)", kinds, knownByKind);
+    AddKinds(t.Flaky, " (once, not again)", kinds, flakyByKind);
+    std::printf("%-8s %5d streams (%d pipe, %d pty)%s%s\n", program.c_str(), t.Streams, t.Pipe,
+                t.Pty, kinds.empty() ? ", no failure" : ", failures:", kinds.c_str());
+  }
+  std::string kinds;
+  std::map<std::string, int> unused;
+  AddKinds(byKind, "", kinds, unused);
+  AddKinds(knownByKind, " (known)", kinds, unused);
+  AddKinds(flakyByKind, " (once, not again)", kinds, unused);
+  std::printf("fuzz: seed %llu, %d streams, %d failures%s%s\n",
+              static_cast<unsigned long long>(o.Seed), streams, results.Unknown,
+              kinds.empty() ? "" : " by kind:", kinds.c_str());
+  return results.Unknown == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
   Options o = Parse(argc, argv);
-  o.Run.Fixture = MakeFixture(o.Run);
-  o.Run.Locales = MakeLocales(o.Run.Fixture);
-  struct Cleanup {
-    std::string Dir;
-    ~Cleanup() {
-      fs::remove_all(Dir);
-      fs::remove_all(Dir + "-locales");
-    }
-  } cleanup{o.Run.Fixture};
+  const Fixture fixture(o.Run);
   if (!o.Replay.empty()) return ReplayCase(o);
 
-  struct Work {
-    std::string Program;
-    Channel Via;
-    int Index;
-  };
-  std::vector<Work> work;
-  for (int i = 0; i < o.Count; ++i)
-    for (const std::string& p : o.Programs)
-      work.push_back({p, o.Channels[static_cast<std::size_t>(i) % o.Channels.size()], i});
-
+  const std::vector<Work> work = Plan(o);
   std::atomic<std::size_t> next{0};
-  std::mutex lock;
-  std::map<std::string, Tally> tally;
-  std::set<std::string> saved;
-  int unknown = 0;
-
+  Results results;
   auto worker = [&] {
-    for (std::size_t k; (k = next++) < work.size();) {
-      const Work& w = work[k];
-      const uint64_t seed =
-          StreamSeed(o.Seed, w.Program, static_cast<int>(w.Via), static_cast<uint64_t>(w.Index));
-      const Stream s = Generate(w.Program, w.Via, seed);
-      Outcome r = Run(s, o.Run);
-      // A verdict of time (a hang, a slow end) on a loaded machine is taken only when a second
-      // run gives it too; one that does not is counted apart.
-      auto isKnown = [&](const Outcome& x) {
-        for (const std::string& pattern : o.Known)
-          if (Matches(pattern, w.Program, x)) return true;
-        return false;
-      };
-      if ((r.Kind == Fault::Hang || r.Kind == Fault::SlowEnd) && !isKnown(r)) {
-        const Outcome again = Run(s, o.Run);
-        if (again.Kind != r.Kind) {
-          std::lock_guard<std::mutex> g(lock);
-          ++tally[w.Program].Flaky[Name(r.Kind)];
-          std::printf("FLAKY %s %s stream %d (seed %llu): %s: %s, then %s on a second run\n",
-                      w.Program.c_str(), Name(w.Via), w.Index,
-                      static_cast<unsigned long long>(o.Seed), Name(r.Kind), r.Detail.c_str(),
-                      Name(again.Kind));
-          std::fflush(stdout);
-          r = again;
-        }
-      }
-      const bool known = r.Kind != Fault::None && isKnown(r);
-      const std::string signature = Signature(w.Program, r);
-      bool first = false;
-      {
-        std::lock_guard<std::mutex> g(lock);
-        Tally& t = tally[w.Program];
-        ++t.Streams;
-        ++(w.Via == Channel::Pipe ? t.Pipe : t.Pty);
-        if (r.Kind != Fault::None) {
-          ++(known ? t.Known : t.Failures)[Name(r.Kind)];
-          if (!known) ++unknown;
-          first = saved.insert(signature).second;
-          std::printf("%s %s %s stream %d (seed %llu): %s: %s\n", known ? "KNOWN" : "FAIL",
-                      w.Program.c_str(), Name(w.Via), w.Index,
-                      static_cast<unsigned long long>(o.Seed), Name(r.Kind), r.Detail.c_str());
-          std::fflush(stdout);
-        }
-      }
-      if (!first || o.Save.empty()) continue;
-      const Stream small = Minimise(
-          s, [&](const Stream& t) { return Signature(w.Program, Run(t, o.Run)) == signature; },
-          o.MinimiseBudget);
-      const Case c{small, std::string(Name(r.Kind)) + ": " + r.Detail};
-      fs::create_directories(o.Save);
-      const fs::path file = fs::path(o.Save) / FileName(c, r.Kind);
-      std::ofstream(file, std::ios::binary) << Write(c);
-      std::lock_guard<std::mutex> g(lock);
-      std::printf("  kept as %s (%zu of %zu chunks)\n", file.c_str(), small.Chunks.size(),
-                  s.Chunks.size());
-    }
+    for (std::size_t k; (k = next++) < work.size();) RunOne(work[k], o, results);
   };
   std::vector<std::thread> threads;
   for (int j = 0; j < o.Jobs; ++j) threads.emplace_back(worker);
   for (std::thread& t : threads) t.join();
-
-  int streams = 0;
-  std::map<std::string, int> byKind, knownByKind, flakyByKind;
-  for (const auto& [program, t] : tally) {
-    streams += t.Streams;
-    std::string kinds;
-    for (const auto& [kind, n] : t.Failures) {
-      kinds += " " + kind + " " + std::to_string(n);
-      byKind[kind] += n;
-    }
-    for (const auto& [kind, n] : t.Known) {
-      kinds += " " + kind + " " + std::to_string(n) + " (known)";
-      knownByKind[kind] += n;
-    }
-    for (const auto& [kind, n] : t.Flaky) {
-      kinds += " " + kind + " " + std::to_string(n) + " (once, not again)";
-      flakyByKind[kind] += n;
-    }
-    std::printf("%-8s %5d streams (%d pipe, %d pty)%s%s\n", program.c_str(), t.Streams, t.Pipe,
-                t.Pty, kinds.empty() ? ", no failure" : ", failures:", kinds.c_str());
-  }
-  std::string kinds;
-  for (const auto& [kind, n] : byKind) kinds += " " + kind + " " + std::to_string(n);
-  for (const auto& [kind, n] : knownByKind)
-    kinds += " " + kind + " " + std::to_string(n) + " (known)";
-  for (const auto& [kind, n] : flakyByKind)
-    kinds += " " + kind + " " + std::to_string(n) + " (once, not again)";
-  std::printf("fuzz: seed %llu, %d streams, %d failures%s%s\n",
-              static_cast<unsigned long long>(o.Seed), streams, unknown,
-              kinds.empty() ? "" : " by kind:", kinds.c_str());
-  return unknown == 0 ? 0 : 1;
+  return Summary(o, results);
 }

@@ -231,117 +231,179 @@ bool Drain(int master, Observed& o, int ms) {
   return any;
 }
 
-Observed RunOnPty(const Stream& s, const Setup& setup, const fs::path& dir,
-                  const fs::path& errFile) {
-  Observed o;
-  o.Screen = TerminalModes(s.Rows);
-  int master = -1, slave = -1;
+// How long the program may take to turn canonical mode off before the typing starts anyway.
+constexpr double RawModeWaitSeconds = 3;
+// All typed, nothing left unread and no output for this long: the program waits for a key, and
+// the ending is sent.
+constexpr double QuietSeconds = 0.15;
+// All typed but keys left unread and no output for this long: the program is busy (a long
+// series), and the ending is sent all the same, to reach it there too.
+constexpr double BusySeconds = 2;
+// The most typed in one write, so that the program's output is read in between.
+constexpr std::size_t TypedChunk = 1024;
+
+// The pseudo-terminal of one run.
+struct Terminal {
+  int Master = -1, Slave = -1;
+};
+
+bool OpenTerminal(const Stream& s, Terminal& t) {
   winsize ws{};
   ws.ws_col = static_cast<unsigned short>(s.Columns);
   ws.ws_row = static_cast<unsigned short>(s.Rows);
   ws.ws_xpixel = static_cast<unsigned short>(8 * s.Columns);
   ws.ws_ypixel = static_cast<unsigned short>(16 * s.Rows);
-  if (openpty(&master, &slave, nullptr, nullptr, &ws) != 0) return o;
-  fcntl(master, F_SETFD, FD_CLOEXEC);
-  fcntl(slave, F_SETFD, FD_CLOEXEC);
-  termios before{};
-  tcgetattr(slave, &before);
-  const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  const auto start = Clock::now();
-  o.Program.Pid = Spawn(setup.BinDir + "/" + s.Program, dir, Environment(s, setup, dir), slave,
-                        slave, err, slave);
-  close(err);
-  fcntl(master, F_SETFL, O_NONBLOCK);
-  auto overTime = [&] { return Since(start) > setup.TimeLimit; };
+  if (openpty(&t.Master, &t.Slave, nullptr, nullptr, &ws) != 0) return false;
+  fcntl(t.Master, F_SETFD, FD_CLOEXEC);
+  fcntl(t.Slave, F_SETFD, FD_CLOEXEC);
+  return true;
+}
 
-  // Keys typed before the program took the terminal would meet the line discipline's editing:
-  // wait until it has turned canonical mode off (or has ended, or never will).
-  for (termios now{}; !o.Program.Poll() && Since(start) < 3;) {
-    Drain(master, o, 5);
-    if (tcgetattr(slave, &now) == 0 && !(now.c_lflag & ICANON)) break;
+// Bytes typed that the program has not read yet.
+int Unread(const Terminal& t) {
+  int unread = 0;
+  ioctl(t.Slave, FIONREAD, &unread);
+  return std::max(unread, 0);
+}
+
+bool OverTime(Clock::time_point start, const Setup& setup) {
+  return Since(start) > setup.TimeLimit;
+}
+
+// Keys typed before the program took the terminal would meet the line discipline's editing:
+// wait until it has turned canonical mode off (or has ended, or never will).
+void WaitForRawMode(const Terminal& t, Clock::time_point start, Observed& o) {
+  for (termios now{}; !o.Program.Poll() && Since(start) < RawModeWaitSeconds;) {
+    Drain(t.Master, o, 5);
+    if (tcgetattr(t.Slave, &now) == 0 && !(now.c_lflag & ICANON)) break;
+  }
+}
+
+// The terminal's answer to the graphics query, sent once the query has come.
+class ProbeAnswer {
+ public:
+  explicit ProbeAnswer(const Stream& s)
+      : Reply(s.ProbeReply), Answered(s.Graphics != "auto" || s.ProbeReply.empty()) {}
+  void AnswerIfAsked(const std::string& output, int master) {
+    if (Answered) return;
+    const auto at = output.find("\x1b[c", Scanned > 3 ? Scanned - 3 : 0);
+    Scanned = output.size();
+    if (at == std::string::npos) return;
+    Answered = true;
+    [[maybe_unused]] const ssize_t n = write(master, Reply.data(), Reply.size());
   }
 
-  const std::string bytes = s.Bytes();
+ private:
+  const std::string& Reply;
+  bool Answered;
+  std::size_t Scanned = 0;
+};
+
+// Types the bytes while reading what the program writes, until the program ends, the time is
+// up, or all is typed and the program has gone quiet. Returns how many bytes were typed.
+std::size_t Type(const Stream& s, const std::string& bytes, const Terminal& t,
+                 Clock::time_point start, const Setup& setup, Observed& o) {
   std::size_t sent = 0;
   auto lastOutput = Clock::now();
-  // The terminal's answer to the graphics query, sent once the query has come.
-  std::size_t queryScan = 0;
-  bool answered = s.Graphics != "auto" || s.ProbeReply.empty();
-  auto answer = [&] {
-    if (answered) return;
-    const auto at = o.Output.find("\x1b[c", queryScan > 3 ? queryScan - 3 : 0);
-    queryScan = o.Output.size();
-    if (at == std::string::npos) return;
-    answered = true;
-    [[maybe_unused]] const ssize_t n = write(master, s.ProbeReply.data(), s.ProbeReply.size());
-  };
-  while (!o.Program.Poll() && !overTime()) {
-    answer();
-    pollfd p{master, static_cast<short>(POLLIN | (sent < bytes.size() ? POLLOUT : 0)), 0};
+  ProbeAnswer probe(s);
+  while (!o.Program.Poll() && !OverTime(start, setup)) {
+    probe.AnswerIfAsked(o.Output, t.Master);
+    pollfd p{t.Master, static_cast<short>(POLLIN | (sent < bytes.size() ? POLLOUT : 0)), 0};
     poll(&p, 1, 20);
     if (p.revents & POLLIN) {
-      if (Drain(master, o, 0)) lastOutput = Clock::now();
+      if (Drain(t.Master, o, 0)) lastOutput = Clock::now();
     }
     if (sent < bytes.size() && (p.revents & POLLOUT)) {
       const ssize_t n =
-          write(master, bytes.data() + sent, std::min<std::size_t>(bytes.size() - sent, 1024));
+          write(t.Master, bytes.data() + sent, std::min(bytes.size() - sent, TypedChunk));
       if (n > 0) sent += static_cast<std::size_t>(n);
     }
     if (sent == bytes.size()) {
-      // All typed: wait until the program has read it and gone quiet, then end. A program
-      // that has keys left but says nothing for a while is working (a long series): the
-      // ending must reach it there too.
-      int unread = 0;
-      ioctl(slave, FIONREAD, &unread);
-      if ((unread == 0 && Since(lastOutput) > 0.15) || Since(lastOutput) > 2) break;
+      const double silent = Since(lastOutput);
+      if ((Unread(t) == 0 && silent > QuietSeconds) || silent > BusySeconds) break;
     }
   }
-  int unread = 0;
-  ioctl(slave, FIONREAD, &unread);
-  o.Unwritten = bytes.size() - sent + static_cast<std::size_t>(std::max(unread, 0));
-  if (!o.Program.Done && !overTime()) {
-    o.EndSent = Clock::now();
-    o.EndWasSent = true;
-    switch (s.End) {
-      case Ending::Close:
-        o.ExpectedSignal = SIGHUP;
-        close(master);
-        master = -1;
-        break;
-      case Ending::CtrlC: {
-        o.ExpectedSignal = SIGINT;
-        // The line discipline sees a typed Ctrl-C only when its buffer has room: behind keys
-        // that a busy program has not read, the signal is sent as the terminal would.
-        if (unread > 0) {
-          kill(-o.Program.Pid, SIGINT);
-        } else {
-          [[maybe_unused]] const ssize_t n = write(master, "\x03", 1);
-        }
-        break;
+  return sent;
+}
+
+// The stream's ending: the terminal hung up, Ctrl-C or SIGTERM; notes the signal the ending
+// itself may end the program with.
+void SendEnding(const Stream& s, int unread, Terminal& t, Observed& o) {
+  o.EndSent = Clock::now();
+  o.EndWasSent = true;
+  switch (s.End) {
+    case Ending::Close:
+      o.ExpectedSignal = SIGHUP;
+      close(t.Master);
+      t.Master = -1;
+      break;
+    case Ending::CtrlC: {
+      o.ExpectedSignal = SIGINT;
+      // The line discipline sees a typed Ctrl-C only when its buffer has room: behind keys
+      // that a busy program has not read, the signal is sent as the terminal would.
+      if (unread > 0) {
+        kill(-o.Program.Pid, SIGINT);
+      } else {
+        [[maybe_unused]] const ssize_t n = write(t.Master, "\x03", 1);
       }
-      case Ending::Term:
-        o.ExpectedSignal = SIGTERM;
-        kill(o.Program.Pid, SIGTERM);
-        break;
+      break;
     }
-    while (!o.Program.Poll() && !overTime()) {
-      if (master >= 0)
-        Drain(master, o, 10);
-      else
-        usleep(2000);
-    }
+    case Ending::Term:
+      o.ExpectedSignal = SIGTERM;
+      kill(o.Program.Pid, SIGTERM);
+      break;
+  }
+}
+
+void WaitForEnd(const Terminal& t, Clock::time_point start, const Setup& setup, Observed& o) {
+  while (!o.Program.Poll() && !OverTime(start, setup)) {
+    if (t.Master >= 0)
+      Drain(t.Master, o, 10);
+    else
+      usleep(2000);
+  }
+}
+
+// The last output and the terminal's modes against those before the run; closes the terminal.
+void CloseTerminal(const termios& before, Terminal& t, Observed& o) {
+  if (t.Master >= 0) {
+    Drain(t.Master, o, 0);
+    termios after{};
+    // A hung-up terminal has no modes left to compare.
+    if (tcgetattr(t.Slave, &after) == 0) o.TermiosDiff = TermiosDiff(before, after);
+    o.ScreenLeft = o.Screen.Left();
+    close(t.Master);
+  }
+  close(t.Slave);
+}
+
+Observed RunOnPty(const Stream& s, const Setup& setup, const fs::path& dir,
+                  const fs::path& errFile) {
+  Observed o;
+  o.Screen = TerminalModes(s.Rows);
+  Terminal t;
+  if (!OpenTerminal(s, t)) return o;
+  termios before{};
+  tcgetattr(t.Slave, &before);
+  const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const auto start = Clock::now();
+  o.Program.Pid = Spawn(setup.BinDir + "/" + s.Program, dir, Environment(s, setup, dir), t.Slave,
+                        t.Slave, err, t.Slave);
+  close(err);
+  fcntl(t.Master, F_SETFL, O_NONBLOCK);
+
+  WaitForRawMode(t, start, o);
+  const std::string bytes = s.Bytes();
+  const std::size_t sent = Type(s, bytes, t, start, setup, o);
+  const int unread = Unread(t);
+  o.Unwritten = bytes.size() - sent + static_cast<std::size_t>(unread);
+  if (!o.Program.Done && !OverTime(start, setup)) {
+    SendEnding(s, unread, t, o);
+    WaitForEnd(t, start, setup, o);
   }
   if (!o.Program.Done) o.TimedOut = true;
   o.Program.Kill();
-  if (master >= 0) {
-    Drain(master, o, 0);
-    termios after{};
-    // A hung-up terminal has no modes left to compare.
-    if (tcgetattr(slave, &after) == 0) o.TermiosDiff = TermiosDiff(before, after);
-    o.ScreenLeft = o.Screen.Left();
-    close(master);
-  }
-  close(slave);
+  CloseTerminal(before, t, o);
   return o;
 }
 

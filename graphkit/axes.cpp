@@ -118,6 +118,19 @@ void DrawAxis(int xDensity, int yDensity, int left, int top, int right, int bott
   }
 }
 
+void DrawPlotFrame(const WorldCorners& axesWorld, const WorldCorners& plotWorld, int plotTopRow) {
+  DefineWindow(1, 0, 0, 79, 199);
+  SelectWindow(1);
+  DefineWorld(1, axesWorld.X1, axesWorld.Y1, axesWorld.X2, axesWorld.Y2);
+  SelectWorld(1);
+  DrawBorder();
+  DrawAxis(7, -7, 0, 0, 0, 10, 1, 1, false);
+  DefineWorld(2, plotWorld.X1, plotWorld.Y1, plotWorld.X2, plotWorld.Y2);
+  SelectWorld(2);
+  DefineWindow(2, 4, plotTopRow, 77, 175);
+  SelectWindow(2);
+}
+
 void ResetAxis() {
   Kit::Kit().AxisFlag = true;
 }

@@ -4,7 +4,8 @@
 // (x1, y1) maps to the window's upper-left pixel and (x2, y2) to its lower-right one, so a
 // world with y1 > y2 draws upward. A bad argument is a kit error: "Graphics error #N in
 // procedure #M" on row 24, graphics left, the program ended with exit code 1 (docs/graphics.md
-// lists the numbers). Text is CP866.
+// lists the numbers). Text is CP866. Entering and leaving graphics mode on the console is
+// graphsession/graphsession.h.
 #pragma once
 
 #include <array>
@@ -29,11 +30,6 @@ struct PlotPoint {
 };
 using PlotArray = Array<PlotPoint, 1, MaxPlotPoints>;
 
-// Graphics mode. InitGraphic clears the screen; window 1 = columns 0..79, rows 0..199 and
-// world 1 = (0, 0)-(639, 199), both selected; line style 0; headers off; text cursor (1, 1).
-// LeaveGraphic gives back the text screen and cursor as they were before InitGraphic.
-void InitGraphic();
-void LeaveGraphic();
 void ClearScreen();  // all pixels off, the picture's text gone
 
 // Windows 1..16 and worlds 1..16.
@@ -63,6 +59,16 @@ void DrawAxis(int xDensity, int yDensity, int left, int top, int right, int bott
 // Sets the axis flag again (DrawPolygon and DrawHistogram clear it after use), so that the
 // next one draws inside the last axes too.
 void ResetAxis();
+
+// The corners of a world, as DefineWorld takes them.
+struct WorldCorners {
+  Real X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+// The frame of a whole-screen plot (works 3, 6 and 7): window 1 = the whole screen and world 1 =
+// axesWorld, the border and the axes (7 ticks each way, both zero lines dotted, no arrows);
+// then world 2 = plotWorld and window 2 = columns 4..77 by rows plotTopRow..175 are defined
+// and selected, ready for the points.
+void DrawPlotFrame(const WorldCorners& axesWorld, const WorldCorners& plotWorld, int plotTopRow);
 
 // 0 solid; 1..4 the 8-pixel patterns 88, F8, E4, EE (hex); above 4 (or negative) the low byte.
 void SetLineStyle(int n);

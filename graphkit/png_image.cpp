@@ -14,7 +14,7 @@ namespace {
 const PngLibrary::Calls* Png = nullptr;
 
 void Append(png_structp png, png_bytep data, png_size_t length) {
-  auto* out = static_cast<std::string*>(Png->GetIoPtr(png));
+  auto* out = static_cast<std::string*>(Png->GetIOPtr(png));
   out->append(reinterpret_cast<const char*>(data), length);
 }
 

@@ -23,7 +23,7 @@ const Calls* Open() {
       Bind(library, "png_destroy_write_struct", calls.DestroyWriteStruct) &&
       Bind(library, "png_set_longjmp_fn", calls.SetLongjmpFn) &&
       Bind(library, "png_set_write_fn", calls.SetWriteFn) &&
-      Bind(library, "png_get_io_ptr", calls.GetIoPtr) &&
+      Bind(library, "png_get_io_ptr", calls.GetIOPtr) &&
       Bind(library, "png_set_IHDR", calls.SetIhdr) &&
       Bind(library, "png_write_info", calls.WriteInfo) &&
       Bind(library, "png_write_row", calls.WriteRow) &&

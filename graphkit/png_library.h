@@ -14,7 +14,7 @@ struct Calls {
   decltype(&png_destroy_write_struct) DestroyWriteStruct;
   decltype(&png_set_longjmp_fn) SetLongjmpFn;
   decltype(&png_set_write_fn) SetWriteFn;
-  decltype(&png_get_io_ptr) GetIoPtr;
+  decltype(&png_get_io_ptr) GetIOPtr;
   decltype(&png_set_IHDR) SetIhdr;
   decltype(&png_write_info) WriteInfo;
   decltype(&png_write_row) WriteRow;

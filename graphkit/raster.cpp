@@ -60,10 +60,10 @@ void Line(Bitmap& b, double x1, double y1, double x2, double y2, uint8_t pattern
     return;
   const long length = std::lround(std::max(std::fabs(dx), std::fabs(dy)));
   // Walk the whole line's steps from the first visible one, so the pattern keeps its phase.
-  const long first = std::max(0L, std::lround(std::floor(t0 * length)) - 1);
-  const long last = std::min(length, std::lround(std::ceil(t1 * length)) + 1);
+  const long first = std::max(0L, std::lround(std::floor(t0 * static_cast<double>(length))) - 1);
+  const long last = std::min(length, std::lround(std::ceil(t1 * static_cast<double>(length))) + 1);
   for (long k = first; k <= last; ++k) {
-    const double t = length == 0 ? 0.0 : static_cast<double>(k) / length;
+    const double t = length == 0 ? 0.0 : static_cast<double>(k) / static_cast<double>(length);
     const int x = static_cast<int>(std::lround(x1 + dx * t));
     const int y = static_cast<int>(std::lround(y1 + dy * t));
     if (PatternBit(pattern, k)) Point(b, x, y, clip);

@@ -91,7 +91,7 @@ void ReportError(std::string_view text) {
 }
 
 bool IOCheck() {
-  const int code = IoResult();
+  const int code = IOResult();
   if (code == 0) return false;
   const std::string_view message = ErrorMessage(code);
   if (!message.empty()) {

@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "graphkit/graphkit.h"
+#include "graphsession/graphsession.h"
 #include "lab3/dialogue.h"
 #include "lab3/pearson.h"
 #include "lab3/work_state.h"
@@ -16,43 +17,30 @@ namespace HistogramPass {
 namespace {
 
 using Pearson::Bins;
-using Work::Sample;
-
-Pearson::Histogram Hist;
-Real TallestBar = 0;
-int16_t HypothesisCode = 0;
-// The probabilities and tails stay from one turn (and pass) to the next: a hypothesis other
-// than 1..3 shows those of the previous turn.
-Pearson::BinArray BinProb;
-Pearson::Tails Tail;
-Real PearsonG = 0;
+using Work::State;
 
 // The start of a row of both tables.
 constexpr std::string_view RowStart = "│ ["_cp866;
 
-std::string Interval(int j) {
-  return FormatFixed(Hist.BinEdges[j], 6, 2) + ";" + FormatFixed(Hist.BinEdges[j + 1], 6, 2);
+std::string Interval(const Pearson::Histogram& hist, int j) {
+  return FormatFixed(hist.BinEdges[j], 6, 2) + ";" + FormatFixed(hist.BinEdges[j + 1], 6, 2);
 }
 
-void DrawPicture() {
-  const Real h = Hist.BinWidth;
-  const int n = Work::SampleSize;
+void DrawPicture(const State& s) {
+  const Pearson::Histogram& hist = s.Hist;
+  const Real h = hist.BinWidth;
+  const Real xmax = s.Sample[s.SampleSize];
   GraphKit::InitGraphic();
-  TallestBar = 0;
+  Real tallestBar = 0;
   for (int j = 1; j <= Bins; ++j)
-    if (Hist.BarHeight[j] > TallestBar) TallestBar = Hist.BarHeight[j];
-  GraphKit::DefineWorld(1, Hist.BinEdges[1] - 3 * h, 0, Sample[n] + 3 * h, 1.5 * TallestBar);
-  GraphKit::SelectWorld(1);
+    if (hist.BarHeight[j] > tallestBar) tallestBar = hist.BarHeight[j];
+  // The prompt first: the border's bottom line is drawn over its row.
   GraphKit::GotoXY(20, 25);
   Console::Write("Hit <Enter> to continue");
-  GraphKit::DrawBorder();
-  GraphKit::DrawAxis(7, -7, 0, 0, 0, 10, 1, 1, false);
-  GraphKit::DefineWorld(2, Sample[1] - 3 * h, 1.5 * TallestBar, Sample[n] + 3 * h, 0);
-  GraphKit::SelectWorld(2);
-  GraphKit::DefineWindow(2, 4, 14, 77, 175);
-  GraphKit::SelectWindow(2);
+  GraphKit::DrawPlotFrame({hist.BinEdges[1] - 3 * h, 0, xmax + 3 * h, 1.5 * tallestBar},
+                          {s.Sample[1] - 3 * h, 1.5 * tallestBar, xmax + 3 * h, 0}, 14);
   for (int j = 1; j <= Bins; ++j) {
-    const Real left = Hist.BinEdges[j], right = Hist.BinEdges[j + 1], top = Hist.BarHeight[j];
+    const Real left = hist.BinEdges[j], right = hist.BinEdges[j + 1], top = hist.BarHeight[j];
     GraphKit::SetLineStyle(1);
     GraphKit::Hatch(left, top, right, 0, 5);
     GraphKit::SetLineStyle(0);
@@ -63,7 +51,7 @@ void DrawPicture() {
   GraphKit::LeaveGraphic();
 }
 
-void HistogramTable() {
+void HistogramTable(const Pearson::Histogram& hist) {
   Console::WriteLn("     Таблица данных для построения гистограммы"_cp866);
   Console::WriteLn("     (интервал [xmin,xmax] разбит на 8 подынтервалов)"_cp866);
   Console::WriteLn();
@@ -72,8 +60,8 @@ void HistogramTable() {
   Console::WriteLn("├─────────────────┼─────────────┼──────────────┤"_cp866);
   for (int j = 1; j <= Bins; ++j) {
     std::string row(RowStart);
-    row += Interval(j) + std::string("] │  "_cp866) + FormatFixed(Hist.RelFreq[j], 8, 3);
-    row += std::string("   │  "_cp866) + FormatFixed(Hist.BarHeight[j], 8, 3);
+    row += Interval(hist, j) + std::string("] │  "_cp866) + FormatFixed(hist.RelFreq[j], 8, 3);
+    row += std::string("   │  "_cp866) + FormatFixed(hist.BarHeight[j], 8, 3);
     Console::WriteLn(row + std::string("    │"_cp866));
   }
   Console::WriteLn("└─────────────────┴─────────────┴──────────────Л"_cp866);
@@ -85,7 +73,7 @@ void HistogramTable() {
   LabKit::WaitForEnter();
 }
 
-void ProbabilityTable() {
+void ProbabilityTable(const State& s) {
   Console::WriteLn();
   Console::WriteLn("Таблица вероятностей попадания в подынтервалы"_cp866);
   Console::WriteLn();
@@ -93,21 +81,21 @@ void ProbabilityTable() {
   Console::WriteLn("│    Интервал    │   Вероятность   │"_cp866);
   Console::WriteLn("├────────────────┼─────────────────┤"_cp866);
   for (int j = 1; j <= Bins; ++j)
-    Console::WriteLn(std::string(RowStart) + Interval(j) + std::string("]│    "_cp866) +
-                     FormatFixed(BinProb[j], 8, 3) + std::string("     │"_cp866));
+    Console::WriteLn(std::string(RowStart) + Interval(s.Hist, j) + std::string("]│    "_cp866) +
+                     FormatFixed(s.BinProb[j], 8, 3) + std::string("     │"_cp866));
   Console::WriteLn("└────────────────┴─────────────────Л"_cp866);
   Console::WriteLn();
 }
 
-void Statistic() {
-  const int n = Work::SampleSize;
-  PearsonG = Pearson::PearsonStatistic(BinProb, Hist.RelFreq, n, HypothesisCode, Sample,
-                                       Work::MeanEstimate, Work::SdEstimate, Tail);
+void Statistic(State& s, int16_t hypothesisCode) {
+  const Real pearsonG =
+      Pearson::PearsonStatistic(s.BinProb, s.Hist.RelFreq, s.SampleSize, hypothesisCode, s.Sample,
+                                s.MeanEstimate, s.SdEstimate, s.Tail);
   Console::WriteLn();
   Console::WriteLn(std::string("Вероятность попадания левее xmin равна"_cp866) +
-                   FormatFixed(Tail.LeftTail, 8, 4));
+                   FormatFixed(s.Tail.LeftTail, 8, 4));
   Console::WriteLn(std::string("Вероятность попадания правее xmax равна"_cp866) +
-                   FormatFixed(Tail.RightTail, 8, 4));
+                   FormatFixed(s.Tail.RightTail, 8, 4));
   Console::WriteLn();
   Dialogue::NotebookReminder();
   Console::WriteLn("Для вычисления статистики критерия Пирсона нажмите <ввод>"_cp866);
@@ -115,7 +103,7 @@ void Statistic() {
   Console::WriteLn();
   Console::ClrScr();
   Console::WriteLn(std::string("Значение статистики критерия Пирсона g="_cp866) +
-                   FormatFixed(PearsonG, 7, 3));
+                   FormatFixed(pearsonG, 7, 3));
   Console::WriteLn("Число степеней свободы равно 7"_cp866);
   Console::WriteLn();
   // The "p" of "уpовне" is a Latin letter in both questions, as on DOS.
@@ -130,7 +118,7 @@ void Statistic() {
 
 // One turn: the list of hypotheses, the student's choice, its tables and statistic. True when
 // the student wants another hypothesis.
-bool HypothesisTurn() {
+bool HypothesisTurn(State& s) {
   Console::ClrScr();
   Console::WriteLn("     Для проверки предлагаются следующие гипотезы;"_cp866);
   Console::WriteLn("о законе распределения случайной величины:"_cp866);
@@ -139,32 +127,32 @@ bool HypothesisTurn() {
   Console::WriteLn("гипотеза 2 - равномерное распределение;"_cp866);
   Console::WriteLn("гипотеза 3 - экспоненциальное распределение;"_cp866);
   Console::WriteLn();
-  if (Work::AnotherHypothesis == 0) {
+  if (s.AnotherHypothesis == 0) {
     Console::WriteLn("     Введите номер наиболее правдоподобной гипотезы"_cp866);
     Console::WriteLn("для ее проверки по критерию хи-квадрат Пирсона"_cp866);
   } else {
     // Below the list, not before the screen is cleared: the student is to see what is asked.
     Console::WriteLn("Введите номер новой гипотезы"_cp866);
   }
-  HypothesisCode = Dialogue::ReadInteger();
-  Pearson::HypothesisProbabilities(HypothesisCode, Hist.BinEdges, Work::MeanEstimate,
-                                   Work::SdEstimate, BinProb);
-  ProbabilityTable();
-  Statistic();
+  const int16_t hypothesisCode = Dialogue::ReadInteger();
+  Pearson::HypothesisProbabilities(hypothesisCode, s.Hist.BinEdges, s.MeanEstimate, s.SdEstimate,
+                                   s.BinProb);
+  ProbabilityTable(s);
+  Statistic(s, hypothesisCode);
   Console::WriteLn("Желаете ли проверить другую гипотезу "_cp866);
   Console::WriteLn("(да - введите 1, нет - введите 0) ?"_cp866);
-  Work::AnotherHypothesis = Dialogue::ReadInteger();
-  return Work::AnotherHypothesis != 0;
+  s.AnotherHypothesis = Dialogue::ReadInteger();
+  return s.AnotherHypothesis != 0;
 }
 
 }  // namespace
 
-void HistogramAndTest() {
-  Pearson::BuildHistogram(Sample, Work::SampleSize, Hist);
+void HistogramAndTest(State& s) {
+  Pearson::BuildHistogram(s.Sample, s.SampleSize, s.Hist);
   Console::WriteLn();
-  DrawPicture();
-  HistogramTable();
-  while (HypothesisTurn()) {
+  DrawPicture(s);
+  HistogramTable(s.Hist);
+  while (HypothesisTurn(s)) {
   }
 }
 

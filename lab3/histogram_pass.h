@@ -3,8 +3,10 @@
 // wants no other hypothesis. Needs a sample with xmax > xmin.
 #pragma once
 
+#include "lab3/work_state.h"
+
 namespace HistogramPass {
 
-void HistogramAndTest();
+void HistogramAndTest(Work::State& s);
 
 }  // namespace HistogramPass

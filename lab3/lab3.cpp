@@ -16,38 +16,22 @@
 #include "runtime/run_error.h"
 #include "suite/command_line.h"
 
-namespace Work {
-
-int16_t SampleSize = 0;
-Simulation::SampleArray Sample;
-Real MeanEstimate = 0;
-Real SdEstimate = 0;
-int16_t AnotherHypothesis = 0;
-
-}  // namespace Work
-
 namespace {
 
-using Work::Sample;
-using Work::SampleSize;
+using Work::State;
 
-int16_t Variant = 0;
-int16_t LawCode = 0;
-Real Mu = 0;
-Real Sigma = 0;
 const int16_t UniformCount = 12;
-Real VarianceEstimate = 0;
 
 // Two values at least, so that [xmin, xmax] can be divided, and no more than the sample holds.
 constexpr int MinSampleSize = 2;
 
-void VariantAndTopic() {
+void VariantAndTopic(State& s) {
   Console::ClrScr();
   Console::WriteLn("Введите номер Вашего варианта"_cp866);
   // A negative variant has no law: asked again, as text that is not a number is.
   do {
-    Variant = Dialogue::ReadInteger();
-  } while (Variant < 0);
+    s.Variant = Dialogue::ReadInteger();
+  } while (s.Variant < 0);
   Console::WriteLn("              Т Е М А   Р А Б О Т Ы "_cp866);
   Console::WriteLn();
   Console::WriteLn("     Определение закона распределения случайной"_cp866);
@@ -55,46 +39,44 @@ void VariantAndTopic() {
   Console::WriteLn();
 }
 
-void SampleAndSeries() {
+void SampleAndSeries(State& s) {
   Console::Write("Введите требуемое число реализаций"_cp866);
   Console::WriteLn("  n  (20< n <200) "_cp866);
   // The prompt's bounds are advice; a size the sample cannot hold or divide is asked again.
   do {
-    SampleSize = Dialogue::ReadInteger();
-  } while (SampleSize < MinSampleSize || SampleSize > Simulation::Capacity);
-  const Simulation::Law law = Simulation::LawOfVariant(Variant);
-  LawCode = law.LawCode;
-  Mu = law.Mu;
-  Sigma = law.Sigma;
-  Simulation::SimulateSample(LawCode, SampleSize, UniformCount, Mu, Sigma, Sample);
+    s.SampleSize = Dialogue::ReadInteger();
+  } while (s.SampleSize < MinSampleSize || s.SampleSize > Simulation::Capacity);
+  s.Law = Simulation::LawOfVariant(s.Variant);
+  Simulation::SimulateSample(s.Law.LawCode, s.SampleSize, UniformCount, s.Law.Mu, s.Law.Sigma,
+                             s.Sample);
   Console::WriteLn();
   Console::Write("Смоделирована выборка, состоящая из элементов:"_cp866);
-  Dialogue::WriteValues(Sample, SampleSize);
+  Dialogue::WriteValues(s.Sample, s.SampleSize);
   Console::WriteLn();
   Console::Write("Для построения вариационного ряда нажмите <ввод>"_cp866);
   LabKit::WaitForEnter();
   Console::WriteLn();
   Console::WriteLn("Вариационный ряд выборки:"_cp866);
   Console::WriteLn();
-  Simulation::SortAscending(Sample, SampleSize);
-  Dialogue::WriteValues(Sample, SampleSize);
+  Simulation::SortAscending(s.Sample, s.SampleSize);
+  Dialogue::WriteValues(s.Sample, s.SampleSize);
   Console::WriteLn();
   Console::WriteLn("Для продолжения работы нажмите <ввод>"_cp866);
   LabKit::WaitForEnter();
   Console::ClrScr();
 }
 
-void Characteristics() {
+void Characteristics(const State& s) {
   Console::WriteLn();
   Console::WriteLn("     ╔═════════════════════════════════════════════╗"_cp866);
   Console::WriteLn("     ║     Общие характеристики набора реализаций: ║ "_cp866);
   Console::WriteLn();
-  Console::WriteLn(std::string("        число реализаций n="_cp866) + FormatInt(SampleSize) +
+  Console::WriteLn(std::string("        число реализаций n="_cp866) + FormatInt(s.SampleSize) +
                    std::string(21, ' '));
   Console::WriteLn(std::string("        минимальное значение xmin="_cp866) +
-                   FormatFixed(Sample[1], 8, 4) + std::string(7, ' '));
+                   FormatFixed(s.Sample[1], 8, 4) + std::string(7, ' '));
   Console::WriteLn(std::string("        максимальное значение xmax="_cp866) +
-                   FormatFixed(Sample[SampleSize], 8, 4));
+                   FormatFixed(s.Sample[s.SampleSize], 8, 4));
   Console::WriteLn();
   Console::WriteLn("     ║                                             ║ "_cp866);
   Console::WriteLn("     ╚═════════════════════════════════════════════╝ "_cp866);
@@ -116,15 +98,16 @@ void Characteristics() {
   Console::ClrScr();
 }
 
-void Estimates() {
-  Simulation::EstimateParameters(Sample, LawCode, SampleSize, Work::MeanEstimate, Work::SdEstimate);
-  VarianceEstimate = Work::SdEstimate * Work::SdEstimate;
+void Estimates(State& s) {
+  Simulation::EstimateParameters(s.Sample, s.Law.LawCode, s.SampleSize, s.MeanEstimate,
+                                 s.SdEstimate);
+  const Real varianceEstimate = s.SdEstimate * s.SdEstimate;
   Console::WriteLn();
   Console::WriteLn(std::string("Оценка математического ожидания :"_cp866) +
-                   FormatFixed(Work::MeanEstimate, 8, 3));
-  Console::WriteLn(std::string("Оценка дисперсии:"_cp866) + FormatFixed(VarianceEstimate, 8, 3));
+                   FormatFixed(s.MeanEstimate, 8, 3));
+  Console::WriteLn(std::string("Оценка дисперсии:"_cp866) + FormatFixed(varianceEstimate, 8, 3));
   Console::WriteLn(std::string("Оценка среднего квадратического отклонения:"_cp866) +
-                   FormatFixed(Work::SdEstimate, 8, 3));
+                   FormatFixed(s.SdEstimate, 8, 3));
   Console::WriteLn();
   Dialogue::NotebookReminder();
   Console::WriteLn();
@@ -133,11 +116,11 @@ void Estimates() {
 }
 
 // One pass over a sample size; true when the student wants another sample size.
-bool Pass() {
-  SampleAndSeries();
-  Characteristics();
-  Estimates();
-  HistogramPass::HistogramAndTest();
+bool Pass(State& s) {
+  SampleAndSeries(s);
+  Characteristics(s);
+  Estimates(s);
+  HistogramPass::HistogramAndTest(s);
   Console::WriteLn("Сделайте окончательный вывод относитедьно закона"_cp866);
   Console::WriteLn("распределения случайной величины!"_cp866);
   Console::WriteLn();
@@ -148,14 +131,10 @@ bool Pass() {
 
 void ClosingScreen() {
   Console::ClrScr();
-  LabKit::ShadeLines(11);
-  Console::WriteLn();
-  Console::WriteLn("    В Ы П О Л Н Е Н И Е    Р А Б О Т Ы    З А К О Н Ч Е Н О"_cp866);
-  Console::WriteLn();
-  Console::WriteLn("              Ж Е Л А Е М      У С П Е Х А !"_cp866);
-  Console::WriteLn();
-  LabKit::ShadeLines(10);
-  LabKit::WaitForEnter();
+  LabKit::ClosingScreen(11,
+                        {"", "    В Ы П О Л Н Е Н И Е    Р А Б О Т Ы    З А К О Н Ч Е Н О"_cp866,
+                         "", "              Ж Е Л А Е М      У С П Е Х А !"_cp866, ""},
+                        10);
 }
 
 }  // namespace
@@ -168,9 +147,10 @@ int main(int argc, char** argv) {
   Console::ClrScr();
   Generator::Randomize();
   LabKit::TitleScreen(3);
-  VariantAndTopic();
-  Work::AnotherHypothesis = 0;
-  while (Pass()) Work::AnotherHypothesis = 0;
+  State s;
+  VariantAndTopic(s);
+  s.AnotherHypothesis = 0;
+  while (Pass(s)) s.AnotherHypothesis = 0;
   ClosingScreen();
   RunTime::Halt(0);
 }

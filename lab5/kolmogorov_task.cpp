@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "graphkit/graphkit.h"
+#include "graphsession/graphsession.h"
 #include "lab5/kolmogorov.h"
 #include "lab5/plots.h"
 #include "lab5/tasks.h"

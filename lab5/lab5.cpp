@@ -16,12 +16,9 @@ int main(int argc, char** argv) {
   Console::ClrScr();
   KolmogorovTask();
   OmegaSquareTask();
-  LabKit::ShadeLines(11);
-  Console::WriteLn();
-  Console::WriteLn("            Выполнение работы закончено."_cp866);
-  Console::WriteLn("                   Желаем успехов"_cp866);
-  Console::WriteLn();
-  LabKit::ShadeLines(10);
-  LabKit::WaitForEnter();
+  LabKit::ClosingScreen(11,
+                        {"", "            Выполнение работы закончено."_cp866,
+                         "                   Желаем успехов"_cp866, ""},
+                        10);
   RunTime::Halt(0);
 }

@@ -20,7 +20,8 @@ Real OmegaSquareStatistic(int n, int m, const Ranks& r1, const Ranks& r2) {
   for (int i = 1; i <= n; ++i) s1 += static_cast<int64_t>(r1[i] - i) * (r1[i] - i);
   for (int j = 1; j <= m; ++j) s2 += static_cast<int64_t>(r2[j] - j) * (r2[j] - j);
   const Real rn = n, rm = m;
-  const Real t = (rn * s1 + rm * s2) / (nt * rn * rm) - (4 * rn * rm - 1) / (6 * nt);
+  const Real t = (rn * static_cast<Real>(s1) + rm * static_cast<Real>(s2)) / (nt * rn * rm) -
+                 (4 * rn * rm - 1) / (6 * nt);
   const Real e = (1 + 1 / nt) / 6;
   const Real v = (1 + 1 / nt) * (1 + 1 / nt - 0.75 * (1 / rn + 1 / rm)) / 45;
   return (t - e) / std::sqrt(45 * v) + 1.0 / 6;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "console/console.h"
-#include "graphkit/graphkit.h"
+#include "graphsession/graphsession.h"
 #include "lab6/scatter.h"
 #include "runtime/number_format.h"
 #include "textmenu/read_key_code.h"

@@ -37,12 +37,10 @@ void TaskScreen() {
 
 void ClosingScreen() {
   Console::ClrScr();
-  LabKit::ShadeLines(11);
-  Console::WriteLn();
-  Console::WriteLn("    В Ы П О Л Н Е Н И Е    Р А Б О Т Ы    З А К О Н Ч Е Н О"_cp866);
-  Console::WriteLn("              Ж Е Л А Е М      У С П Е Х А !"_cp866);
-  LabKit::ShadeLines(11);
-  LabKit::WaitForEnter();
+  LabKit::ClosingScreen(11,
+                        {"", "    В Ы П О Л Н Е Н И Е    Р А Б О Т Ы    З А К О Н Ч Е Н О"_cp866,
+                         "              Ж Е Л А Е М      У С П Е Х А !"_cp866},
+                        11);
 }
 
 }  // namespace

@@ -13,22 +13,23 @@ int main(int argc, char** argv) {
   Console::SetLeastSize(work.LeastColumns, work.LeastRows);
   Console::Start();
   Screens::TitleAndTask();
+  Work::State s;
   for (;;) {
     switch (Screens::StageMenu()) {
       case 1:
-        Stages::Simulation();
+        Stages::Simulation(s);
         break;
       case 2:
-        Stages::NormalEquations();
+        Stages::NormalEquations(s);
         break;
       case 3:
-        Stages::Solution();
+        Stages::Solution(s);
         break;
       case 4:
-        Stages::OrderCheck();
+        Stages::OrderCheck(s);
         break;
       default:
-        if (!Stages::Verdict()) RunTime::Halt(0);
+        if (!Stages::Verdict(s)) RunTime::Halt(0);
         break;
     }
   }

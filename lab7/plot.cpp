@@ -2,6 +2,7 @@
 
 #include "console/console.h"
 #include "graphkit/graphkit.h"
+#include "graphsession/graphsession.h"
 #include "lab7/texts.h"
 #include "labkit/labkit.h"
 
@@ -11,20 +12,12 @@ void ShowMeasurements(const PolyRegression::Measurements& t, const PolyRegressio
                       const PolyRegression::Measurements& yf, bool withFit) {
   using namespace GraphKit;
   InitGraphic();
-  DefineWindow(1, 0, 0, 79, 199);
-  SelectWindow(1);
-  // The axes are labelled in this world; the plot below uses a narrower one in x, as the
-  // DOS edition did.
-  DefineWorld(1, -3.0, -10.0, 3.0, 10.0);
-  SelectWorld(1);
+  // The prompt first: the border's bottom line is drawn over its row.
   GraphKit::GotoXY(20, 25);
   Console::Write(Lab7Texts::HitEnter);
-  DrawBorder();
-  DrawAxis(7, -7, 0, 0, 0, 10, 1, 1, false);
-  DefineWorld(2, -2.5, 10.0, 2.5, -10.0);
-  SelectWorld(2);
-  DefineWindow(2, 4, 14, 77, 175);
-  SelectWindow(2);
+  // The axes are labelled in a world wider in x than the one the points are drawn in, as the
+  // DOS edition did.
+  DrawPlotFrame({-3.0, -10.0, 3.0, 10.0}, {-2.5, 10.0, 2.5, -10.0}, 14);
   SetLineStyle(0);
   for (int i = 1; i <= PolyRegression::NumPoints; ++i) {
     if (withFit && i < PolyRegression::NumPoints) DrawLine(t[i], yf[i], t[i + 1], yf[i + 1]);

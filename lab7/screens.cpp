@@ -50,14 +50,7 @@ int StageMenu() {
 }
 
 void ClosingScreen() {
-  LabKit::ShadeLines(10);
-  Console::WriteLn();
-  Console::WriteLn(Lab7Texts::WorkDone);
-  Console::WriteLn();
-  Console::WriteLn(Lab7Texts::WishSuccess);
-  Console::WriteLn();
-  LabKit::ShadeLines(10);
-  LabKit::WaitForEnter();
+  LabKit::ClosingScreen(10, {"", Lab7Texts::WorkDone, "", Lab7Texts::WishSuccess, ""}, 10);
 }
 
 }  // namespace Screens

@@ -20,9 +20,9 @@ namespace Stages {
 
 namespace {
 
-using namespace WorkState;
 using Screens::BlankLines;
 using TypedInput::Rest;
+using Work::State;
 
 // The prompt lines, then an integer (the rest of the line stays for the next read). Text that
 // is no number, or a number accept refuses, has the prompt lines again: a slip of the finger
@@ -52,24 +52,24 @@ Real AskSig() {
   return sig;
 }
 
-void WriteMeasurements() {
+void WriteMeasurements(const State& s) {
   for (int i = 1; i <= PolyRegression::NumPoints; ++i) {
-    Console::Write(FormatFixed(Y[i], 8, 3));
+    Console::Write(FormatFixed(s.Y[i], 8, 3));
     if (i % 10 == 0) Console::WriteLn();
   }
 }
 
 // The common ending of stages 1 and 3: the fitted values and the plot.
-void PlotEnding(int stage) {
+void PlotEnding(State& s, int stage) {
   Screens::NotebookReminder();
   if (stage == 1) {
     // A new simulation discards the student's order (A1[0] stays as it was).
-    P1 = 0;
-    for (int k = 1; k <= PolyRegression::MaxOrder; ++k) A1[k] = 0;
+    s.P1 = 0;
+    for (int k = 1; k <= PolyRegression::MaxOrder; ++k) s.A1[k] = 0;
   }
-  PolyRegression::SimulateMeasurements(A1, P1, 0, YF);
-  T = PolyRegression::MeasurementPoints();
-  Plot::ShowMeasurements(T, Y, YF, stage == 3);
+  PolyRegression::SimulateMeasurements(s.A1, s.P1, 0, s.YF);
+  s.T = PolyRegression::MeasurementPoints();
+  Plot::ShowMeasurements(s.T, s.Y, s.YF, stage == 3);
 }
 
 void WriteOrder(std::string_view text, int order) {
@@ -82,12 +82,12 @@ void WriteVector(const PolyRegression::Vector& v, int last) {
 }
 
 // Both vectors from the highest power down, A1 up to its own last coefficient.
-void WriteBothVectors(std::string_view trueTitle, int lastEstimate) {
+void WriteBothVectors(const State& s, std::string_view trueTitle, int lastEstimate) {
   Console::WriteLn(trueTitle);
-  WriteVector(A, P);
+  WriteVector(s.A, s.P);
   Console::WriteLn(Lab7Texts::YourVector);
   Console::WriteLn(Lab7Texts::FromHighestPower);
-  WriteVector(A1, lastEstimate);
+  WriteVector(s.A1, lastEstimate);
 }
 
 int16_t AskYesNo(Rest rest) {
@@ -98,12 +98,12 @@ int16_t AskYesNo(Rest rest) {
 }
 
 // After the verdict: a new simulation with another sig, or the end of the work.
-bool ClosingQuestion() {
+bool ClosingQuestion(State& s) {
   Console::WriteLn();
   Console::WriteLn(Lab7Texts::ChangeSigQuestion);
   Console::WriteLn(Lab7Texts::YesNoHint);
   if (AskYesNo(Rest::Discard) == 1) {
-    Simulation();
+    Simulation(s);
     return true;
   }
   Screens::ClosingScreen();
@@ -112,82 +112,82 @@ bool ClosingQuestion() {
 
 }  // namespace
 
-void Simulation() {
+void Simulation(State& s) {
   Console::ClrScr();
   VariantTable::LoadVariantTable();
   Console::WriteLn(Lab7Texts::Stage1Title);
   BlankLines(2);
-  A.Fill(0);
-  Variant = AskVariant();
-  P = VariantTable::Order(Variant);
+  s.A.Fill(0);
+  s.Variant = AskVariant();
+  s.P = VariantTable::Order(s.Variant);
   BlankLines(1);
-  Sig = AskSig();
-  PolyRegression::ClampOrder(P);
-  if (Sig < 0) Sig = 2.0;
-  VariantTable::VariantCoefficients(Variant, A);
+  s.Sig = AskSig();
+  PolyRegression::ClampOrder(s.P);
+  if (s.Sig < 0) s.Sig = 2.0;
+  VariantTable::VariantCoefficients(s.Variant, s.A);
   Console::WriteLn();
   Console::WriteLn(Lab7Texts::Simulating);
-  PolyRegression::SimulateMeasurements(A, P, Sig, Y);
+  PolyRegression::SimulateMeasurements(s.A, s.P, s.Sig, s.Y);
   LabKit::ShadeLines(1);
   Console::WriteLn(Lab7Texts::SimulatedTitle);
   Console::WriteLn();
-  WriteMeasurements();
+  WriteMeasurements(s);
   Console::WriteLn();
   Console::WriteLn(Lab7Texts::Note1);
   Console::WriteLn(Lab7Texts::Note2);
   Console::WriteLn(Lab7Texts::Note3);
   Console::WriteLn(Lab7Texts::Note4);
   Console::Write(Lab7Texts::Note5);
-  Console::WriteLn(FormatFixed(Sig, 8, 3));
+  Console::WriteLn(FormatFixed(s.Sig, 8, 3));
   LabKit::ShadeLines(1);
-  PlotEnding(1);
+  PlotEnding(s, 1);
 }
 
-void NormalEquations() {
+void NormalEquations(State& s) {
   Console::ClrScr();
   Console::WriteLn();
   Console::WriteLn(Lab7Texts::Stage2Title);
   BlankLines(2);
   // Any order is taken: the normal equations clamp it to 0..10.
-  P1 = AskInteger({Lab7Texts::OrderPrompt}, [](int16_t) { return true; });
-  PolyRegression::BuildNormalEquations(Y, P1, M, R);
+  s.P1 = AskInteger({Lab7Texts::OrderPrompt}, [](int16_t) { return true; });
+  PolyRegression::BuildNormalEquations(s.Y, s.P1, s.M, s.R);
   Console::WriteLn();
   Screens::NotebookReminder();
 }
 
-void Solution() {
+void Solution(State& s) {
   Console::ClrScr();
   BlankLines(3);
   Console::WriteLn(Lab7Texts::Stage3Title);
-  const bool solved = PolyRegression::SolveNormalEquations(M, R, P1, A1);
+  const bool solved = PolyRegression::SolveNormalEquations(s.M, s.R, s.P1, s.A1);
   Console::WriteLn();
   if (!solved) {
     // No fit to draw: the student is sent to stage 2 first.
     Screens::NotebookReminder();
     return;
   }
-  PlotEnding(3);
+  PlotEnding(s, 3);
 }
 
-void OrderCheck() {
+void OrderCheck(State& s) {
   Console::ClrScr();
   BlankLines(3);
   Console::WriteLn(Lab7Texts::Stage4Title);
-  PolyRegression::OrderStatistic(Y, A1, P1, Sig);
+  PolyRegression::OrderStatistic(s.Y, s.A1, s.P1, s.Sig);
   Console::WriteLn();
   Console::WriteLn(Lab7Texts::DrawConclusion);
   Screens::NotebookReminder();
 }
 
-bool Verdict() {
+bool Verdict(State& s) {
   Console::ClrScr();
   BlankLines(3);
   Console::WriteLn(Lab7Texts::Stage5Title);
-  if (P1 < P) {
+  if (s.P1 < s.P) {
     Console::WriteLn();
     Console::WriteLn(Lab7Texts::Failure);
     Console::WriteLn();
-    WriteOrder(Lab7Texts::YourModelOrder, P1);
+    WriteOrder(Lab7Texts::YourModelOrder, s.P1);
     Console::WriteLn(Lab7Texts::LessThanTrue);
     Console::WriteLn();
     Console::WriteLn(Lab7Texts::MustContinue);
@@ -196,27 +196,27 @@ bool Verdict() {
     LabKit::WaitForEnter();
     return true;
   }
-  if (P1 == P) {
+  if (s.P1 == s.P) {
     Console::WriteLn();
     Console::WriteLn(Lab7Texts::Success);
     Console::WriteLn();
-    WriteOrder(Lab7Texts::TrueOrder, P);
-    WriteBothVectors(Lab7Texts::TrueVectorOfPolynomial, P);
+    WriteOrder(Lab7Texts::TrueOrder, s.P);
+    WriteBothVectors(s, Lab7Texts::TrueVectorOfPolynomial, s.P);
     Console::WriteLn();
     Console::WriteLn(Lab7Texts::PressEnterToFinish);
     LabKit::WaitForEnter();
-    return ClosingQuestion();
+    return ClosingQuestion(s);
   }
   Console::WriteLn();
   Console::WriteLn(Lab7Texts::Overshoot);
-  WriteOrder(Lab7Texts::TrueOrder, P);
-  WriteOrder(Lab7Texts::YourEstimateOrder, P1);
-  WriteBothVectors(Lab7Texts::TrueVectorOfRegression, P1);
+  WriteOrder(Lab7Texts::TrueOrder, s.P);
+  WriteOrder(Lab7Texts::YourEstimateOrder, s.P1);
+  WriteBothVectors(s, Lab7Texts::TrueVectorOfRegression, s.P1);
   Console::WriteLn();
   Console::WriteLn(Lab7Texts::ContinueQuestion);
   Console::WriteLn(Lab7Texts::YesNoHint);
   if (AskYesNo(Rest::Keep) == 1) return true;
-  return ClosingQuestion();
+  return ClosingQuestion(s);
 }
 
 }  // namespace Stages

@@ -1,19 +1,22 @@
-// The state of work 7 that lives for the whole run (the main module's globals on DOS).
+// What work 7 remembers from one stage to the next. main owns the one instance for the whole
+// run and hands it to every stage; a fresh State is the work as it starts.
 #pragma once
 
 #include <cstdint>
 
 #include "lab7/poly_regression.h"
 
-namespace WorkState {
+namespace Work {
 
-extern int16_t Variant;
-extern Real Sig;
-extern int16_t P;   // true order of the simulated polynomial
-extern int16_t P1;  // order the student chose
-extern PolyRegression::Vector A, A1;
-extern PolyRegression::Measurements Y, YF, T;
-extern PolyRegression::Matrix M;
-extern PolyRegression::Vector R;
+struct State {
+  int16_t Variant = 0;
+  Real Sig = 0;
+  int16_t P = 10;  // true order of the simulated polynomial
+  int16_t P1 = 0;  // order the student chose
+  PolyRegression::Vector A, A1;
+  PolyRegression::Measurements Y, YF, T;
+  PolyRegression::Matrix M;
+  PolyRegression::Vector R;
+};
 
-}  // namespace WorkState
+}  // namespace Work

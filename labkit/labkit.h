@@ -1,9 +1,10 @@
-// What the laboratory works 3, 5, 6 and 7 share: the title screen of shade lines, the wait for
-// Enter, the numbers asked for on a line of their own, and the sample unit (normal random
-// numbers from the run-time generator, the sort).
+// What the laboratory works 3, 5, 6 and 7 share: the title and closing screens of shade lines,
+// the wait for Enter, the numbers asked for on a line of their own, and the sample unit (normal
+// random numbers from the run-time generator, the sort).
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "runtime/pascal_array.h"
@@ -17,6 +18,10 @@ void ShadeLines(int count);
 // with the work number and the department, then the prompt to press Enter on the bottom row
 // (the 25 lines scroll the screen up by one), and the wait for Enter.
 void TitleScreen(int workNumber);
+// The closing screen from the cursor on (a caller that wants it alone clears the screen
+// first): shadeAbove lines of shade, each of the lines with its line end (an empty one is a
+// blank line), shadeBelow lines of shade, then the wait for Enter.
+void ClosingScreen(int shadeAbove, std::initializer_list<std::string_view> lines, int shadeBelow);
 // Reads keys without echo until Enter (13); every other key is ignored.
 void WaitForEnter();
 

@@ -51,6 +51,13 @@ void TitleScreen(int workNumber) {
   WaitForEnter();
 }
 
+void ClosingScreen(int shadeAbove, std::initializer_list<std::string_view> lines, int shadeBelow) {
+  ShadeLines(shadeAbove);
+  for (const std::string_view line : lines) Console::WriteLn(line);
+  ShadeLines(shadeBelow);
+  WaitForEnter();
+}
+
 void WaitForEnter() {
   while (Console::ReadKey() != 13) {
   }

@@ -92,43 +92,37 @@ Float SignOfFirst(Float First) {
   return First < 0 ? -1 : 1;
 }
 
+// Logs[i] = ln(Sign * Values[i]); false (a fit that cannot be made) when a value is zero or
+// of the other sign.
+bool LogsOfSigned(int16_t NumPoints, const TNColumnVector& Values, Float Sign,
+                  TNColumnVector& Logs) {
+  for (int i = 1; i <= NumPoints; ++i) {
+    if (Sign * Values[i] <= 0) return false;
+    Logs[i] = std::log(Sign * Values[i]);
+  }
+  return true;
+}
+
 void PowerTransform(int16_t NumPoints, const TNColumnVector& XData, const TNColumnVector& YData,
                     FitWork& Work, uint8_t& Error) {
   Work.Multiplier = SignOfFirst(YData[1]);
-  for (int i = 1; i <= NumPoints; ++i) {
-    if (XData[i] <= 0 || Work.Multiplier * YData[i] <= 0) {
-      Error = TooManyTerms;
-      return;
-    }
-    Work.WData[i] = std::log(XData[i]);
-    Work.ZData[i] = std::log(Work.Multiplier * YData[i]);
-  }
+  if (!LogsOfSigned(NumPoints, XData, 1, Work.WData) ||
+      !LogsOfSigned(NumPoints, YData, Work.Multiplier, Work.ZData))
+    Error = TooManyTerms;
 }
 
 void ExpoTransform(int16_t NumPoints, const TNColumnVector& XData, const TNColumnVector& YData,
                    FitWork& Work, uint8_t& Error) {
   Work.Multiplier = SignOfFirst(YData[1]);
-  for (int i = 1; i <= NumPoints; ++i) {
-    if (Work.Multiplier * YData[i] <= 0) {
-      Error = TooManyTerms;
-      return;
-    }
-    Work.WData[i] = XData[i];
-    Work.ZData[i] = std::log(Work.Multiplier * YData[i]);
-  }
+  for (int i = 1; i <= NumPoints; ++i) Work.WData[i] = XData[i];
+  if (!LogsOfSigned(NumPoints, YData, Work.Multiplier, Work.ZData)) Error = TooManyTerms;
 }
 
 void LogTransform(int16_t NumPoints, const TNColumnVector& XData, const TNColumnVector& YData,
                   FitWork& Work, uint8_t& Error) {
   Work.Multiplier = SignOfFirst(XData[1]);
-  for (int i = 1; i <= NumPoints; ++i) {
-    if (Work.Multiplier * XData[i] <= 0) {
-      Error = TooManyTerms;
-      return;
-    }
-    Work.WData[i] = std::log(Work.Multiplier * XData[i]);
-    Work.ZData[i] = YData[i];
-  }
+  for (int i = 1; i <= NumPoints; ++i) Work.ZData[i] = YData[i];
+  if (!LogsOfSigned(NumPoints, XData, Work.Multiplier, Work.WData)) Error = TooManyTerms;
 }
 
 // 1, w for the power and exponential families; w, 1 (logarithm first) for the logarithmic one.

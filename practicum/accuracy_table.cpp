@@ -2,11 +2,14 @@
 #include <string>
 
 #include "console/console.h"
+#include "leastsqr/leastsqr.h"
 #include "practicum/practicum.h"
 #include "runtime/cp866.h"
 #include "runtime/number_format.h"
 
 namespace Practicum {
+
+using namespace LeastSqr;
 
 namespace {
 

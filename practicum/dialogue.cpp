@@ -11,8 +11,8 @@ void IOCheck(State& s) {
   s.IOErr = s.Ed.IOCheck();
 }
 
-bool ReportIoResult() {
-  const int code = IoResult();
+bool ReportIOResult() {
+  const int code = IOResult();
   if (code == 0) return false;
   const std::string_view message = IOErrors::ErrorMessage(code);
   Console::WriteLn();
@@ -24,7 +24,7 @@ bool ReportIoResult() {
 // A token that is not a 16-bit integer leaves 0 and code 106 for the caller's IOCheck.
 void ReadNumber(int16_t& value) {
   const int code = Console::ReadInteger(value);
-  if (code != 0) SetIoResult(code);
+  if (code != 0) SetIOResult(code);
 }
 
 char ReadAnswer() {

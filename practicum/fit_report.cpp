@@ -8,12 +8,15 @@
 
 #include "console/console.h"
 #include "ioerrors/io_errors.h"
+#include "leastsqr/leastsqr.h"
 #include "practicum/practicum.h"
 #include "runtime/cp866.h"
 #include "runtime/io_result.h"
 #include "runtime/number_format.h"
 
 namespace Practicum {
+
+using namespace LeastSqr;
 
 namespace {
 
@@ -49,7 +52,7 @@ bool FileExists(const std::string& name) {
   TextFile probe;
   const bool exists = probe.Append(name);
   probe.Close();
-  IoResult();
+  IOResult();
   return exists;
 }
 
@@ -61,7 +64,7 @@ std::string ReadPrefix() {
   TextFile rout;
   if (!file.empty() && rout.Reset(file) && !rout.Eof()) prefix = rout.ReadLine();
   rout.Close();
-  IoResult();
+  IOResult();
   return prefix;
 }
 
@@ -163,7 +166,7 @@ void CloseOutFile(State& s) {
   const bool reported = s.IOErr;
   s.OutFile.Close();
   if (reported) {
-    IoResult();
+    IOResult();
     s.EndSwitch2 = 'Y';
     return;
   }

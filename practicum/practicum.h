@@ -23,7 +23,7 @@ void FitData(State& s);  // LeastSquares on the state's data
 
 // Dialogue (dialogue.cpp).
 void IOCheck(State& s);
-bool ReportIoResult();  // the text edition's check: the message table without the bell
+bool ReportIOResult();  // the text edition's check: the message table without the bell
 using Answer::Abort;
 void ReadNumber(int16_t& value);
 char ReadAnswer();

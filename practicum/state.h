@@ -13,7 +13,11 @@
 
 namespace Practicum {
 
-using namespace LeastSqr;
+// The least-squares unit's types that the state and the steps' declarations are made of.
+using LeastSqr::FitType;
+using LeastSqr::Float;
+using LeastSqr::TNColumnVector;
+using LeastSqr::TNRowVector;
 
 // One row of the accuracy table. ErrorRec is the fit's result code: a failed fit has no
 // deviation of its own and its row says so.
@@ -45,7 +49,7 @@ struct State {
   // The fit: the family (its menu number and type), the number of terms and what
   // LeastSquares gives back.
   int16_t NumFit = 0;
-  FitType Fit = Expo;
+  FitType Fit = LeastSqr::Expo;
   int16_t NumTerms = 0;
   TNRowVector Solution;
   TNColumnVector YFit, Residual;

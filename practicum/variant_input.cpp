@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "leastsqr/leastsqr.h"
 #include "practicum/practicum.h"
 #include "runtime/cp866.h"
 #include "runtime/io_result.h"
@@ -10,6 +11,8 @@
 #include "runtime/number_read.h"
 
 namespace Practicum {
+
+using namespace LeastSqr;
 
 namespace {
 
@@ -79,7 +82,7 @@ void GetTwoVectorsFromFile(State& s) {
     IOCheck(s);
   }
   s.InFile.Close();
-  IoResult();
+  IOResult();
   Console::WriteLn("Считывание закончено"_cp866);
 }
 
@@ -91,7 +94,7 @@ void NumVariant(State& s) {
       Console::Write("Введите номер Вашего варианта: "_cp866);
       variant = Console::ReadLn();
       const bool opened = s.InFile.Reset(variant);
-      IoResult();  // the message of the failed open itself is not shown
+      IOResult();  // the message of the failed open itself is not shown
       // A file without a single point would leave no number of parameters to answer: it is
       // refused like a variant whose file is missing.
       if (opened && !s.InFile.SeekEof()) break;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/observer.h"
+#include "graphsession/observer.h"
 #include "record/modes.h"
 #include "record/visible_text.h"
 #include "runtime/cp866.h"
@@ -12,9 +14,6 @@
 namespace Record {
 
 namespace {
-
-enum class Mode { Off, Recording, Replaying };
-Mode Current = Mode::Off;
 
 std::string Setting(const char* name) {
   const char* value = std::getenv(name);
@@ -65,62 +64,24 @@ bool Begin(const char* name) {
         "PROBLAB_RECORD and PROBLAB_REPLAY are both set: a run either keeps a record or "
         "replays one");
   if (!record.empty()) {
-    Current = Mode::Recording;
     Recorder::Start(program, record);
-  } else if (!replay.empty()) {
-    Current = Mode::Replaying;
+    Console::Observe({.Written = Recorder::Write,
+                      .KeyTaken = Recorder::KeyTaken,
+                      .KeyWaiting =
+                          [](bool waiting) {
+                            if (waiting) Recorder::KeyWaiting();
+                          },
+                      .BeforeWait = Recorder::Flush,
+                      .EndOfInput = Recorder::EndOfInput,
+                      .Signal = Recorder::OnSignal});
+    GraphKit::ObservePictures(Recorder::Picture);
+  } else {
     Replayer::Start(program, replay);
+    Console::Observe({.Written = Replayer::Write});
+    Console::TakeKeysFrom(Replayer::NextKey, Replayer::KeyWasWaiting);
+    GraphKit::ObservePictures(Replayer::Picture);
   }
   return true;
-}
-
-bool Recording() {
-  return Current == Mode::Recording;
-}
-bool Replaying() {
-  return Current == Mode::Replaying;
-}
-
-void Write(std::string_view cp866) {
-  if (Current == Mode::Recording)
-    Recorder::Write(cp866);
-  else if (Current == Mode::Replaying)
-    Replayer::Write(cp866);
-}
-
-void KeyTaken(uint8_t code) {
-  if (Current == Mode::Recording) Recorder::KeyTaken(code);
-}
-
-void KeyWaiting(bool waiting) {
-  if (Current == Mode::Recording && waiting) Recorder::KeyWaiting();
-}
-
-void BeforeWait() {
-  if (Current == Mode::Recording) Recorder::Flush();
-}
-
-void Picture(const GraphKit::Bitmap& pixels) {
-  if (Current == Mode::Recording)
-    Recorder::Picture(pixels);
-  else if (Current == Mode::Replaying)
-    Replayer::Picture(pixels);
-}
-
-void EndOfInput() {
-  if (Current == Mode::Recording) Recorder::EndOfInput();
-}
-
-void OnSignal(int sig) {
-  if (Current == Mode::Recording) Recorder::OnSignal(sig);
-}
-
-bool NextKey(uint8_t& code, uint8_t& scan) {
-  return Current == Mode::Replaying && Replayer::NextKey(code, scan);
-}
-
-bool KeyWasWaiting() {
-  return Current == Mode::Replaying && Replayer::KeyWasWaiting();
 }
 
 }  // namespace Record

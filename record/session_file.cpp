@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "record/program_line.h"
 #include "record/working_folder.h"
 #include "runtime/cp866.h"
 
@@ -176,9 +177,9 @@ std::optional<Session> ParseSession(std::string_view text, std::string& error) {
         e.Time = t;
         s.Events.push_back(e);
       }
-    } else if (StartsWith(line, "program ", rest)) {
-      if (rest.empty()) return fail("no program named");
-      s.Program = rest;
+    } else if (const std::optional<std::string_view> program = ProgramOfLine(line)) {
+      if (program->empty()) return fail("no program named");
+      s.Program = *program;
       haveProgram = true;
     } else if (StartsWith(line, "version ", rest)) {
       s.Version = rest;

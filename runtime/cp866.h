@@ -107,9 +107,14 @@ std::string Convert(std::string_view text, const char* from, const char* to);
 
 }  // namespace Cp866
 
+// The literal operator template over the characters is a GNU extension, kept on purpose: it is
+// what lets the conversion run, and be checked, at compile time.
 #if defined(__clang__)
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+#elif defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
 #endif
 template <typename Char, Char... Utf8>
 consteval std::string_view operator""_cp866() {
@@ -119,4 +124,6 @@ consteval std::string_view operator""_cp866() {
 }
 #if defined(__clang__)
 #pragma clang diagnostic pop
+#elif defined(__GNUC__)
+#pragma GCC diagnostic pop
 #endif

@@ -6,37 +6,37 @@ namespace {
 int Pending = 0;
 }
 
-int IoResult() {
+int IOResult() {
   const int code = Pending;
   Pending = 0;
   return code;
 }
 
-void SetIoResult(int code) {
+void SetIOResult(int code) {
   if (Pending == 0) Pending = code;
 }
 
-int IoCodeFromErrno(int err, bool writing) {
+int IOCodeFromErrno(int err, bool writing) {
   switch (err) {
     case ENOENT:
-      return IoCodes::FileNotFound;
+      return IOCodes::FileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
-      return IoCodes::PathNotFound;
+      return IOCodes::PathNotFound;
     case EMFILE:
     case ENFILE:
-      return IoCodes::TooManyOpenFiles;
+      return IOCodes::TooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
     case ETXTBSY:
-      return IoCodes::AccessDenied;
+      return IOCodes::AccessDenied;
     case EBADF:
-      return IoCodes::InvalidFileHandle;
+      return IOCodes::InvalidFileHandle;
     default:
       // ENOSPC, EDQUOT, EFBIG, EIO and whatever else, errno 0 included: the call failed.
-      return writing ? IoCodes::DiskWriteError : IoCodes::DiskReadError;
+      return writing ? IOCodes::DiskWriteError : IOCodes::DiskReadError;
   }
 }

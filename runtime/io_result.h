@@ -1,8 +1,8 @@
 // Input/output result codes: every file operation leaves a pending code (0 = success) that
-// the caller takes with IoResult(), which also clears it. errno maps onto the DOS numbers.
+// the caller takes with IOResult(), which also clears it. errno maps onto the DOS numbers.
 #pragma once
 
-namespace IoCodes {
+namespace IOCodes {
 inline constexpr int FileNotFound = 2;
 inline constexpr int PathNotFound = 3;
 inline constexpr int TooManyOpenFiles = 4;
@@ -15,12 +15,12 @@ inline constexpr int FileNotOpen = 103;
 inline constexpr int FileNotOpenForInput = 104;
 inline constexpr int FileNotOpenForOutput = 105;
 inline constexpr int InvalidNumericFormat = 106;
-}  // namespace IoCodes
+}  // namespace IOCodes
 
 // Takes and clears the pending code.
-int IoResult();
+int IOResult();
 // Sets the pending code; the first failure is kept until taken (later successes do not hide it).
-void SetIoResult(int code);
+void SetIOResult(int code);
 // The DOS code of the errno of a failed call; writing selects 101 rather than 100 for plain I/O
 // failures (ENOSPC, EIO, EDQUOT, ...). Never 0: the call did fail, even if errno says nothing.
-int IoCodeFromErrno(int err, bool writing);
+int IOCodeFromErrno(int err, bool writing);

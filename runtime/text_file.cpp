@@ -27,7 +27,7 @@ FileWatch Watch;
 
 bool Allowed(const std::string& name) {
   if (Watch.Allow == nullptr || Watch.Allow(name)) return true;
-  SetIoResult(IoCodes::AccessDenied);
+  SetIOResult(IOCodes::AccessDenied);
   return false;
 }
 
@@ -96,14 +96,14 @@ bool TextFile::Reset(std::string_view cp866Name) {
   std::string name;
   // An empty name would be the keyboard; no program reads it through a file.
   if (cp866Name.empty() || !LocalName(cp866Name, name)) {
-    SetIoResult(IoCodes::FileNotFound);
+    SetIOResult(IOCodes::FileNotFound);
     return false;
   }
   if (!Allowed(name)) return false;
   // O_NONBLOCK: a FIFO typed as a file name must not hang the open.
   const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
-    SetIoResult(IoCodeFromErrno(errno, false));
+    SetIOResult(IOCodeFromErrno(errno, false));
     return false;
   }
   // Only regular files are data: a device or a FIFO (/dev/zero, /dev/tty) typed as a name would
@@ -120,7 +120,7 @@ bool TextFile::Reset(std::string_view cp866Name) {
     err = EFBIG;
   if (err != 0) {
     close(fd);
-    SetIoResult(err == EFBIG ? IoCodes::DiskReadError : IoCodeFromErrno(err, false));
+    SetIOResult(err == EFBIG ? IOCodes::DiskReadError : IOCodeFromErrno(err, false));
     return false;
   }
   std::string data;
@@ -130,9 +130,9 @@ bool TextFile::Reset(std::string_view cp866Name) {
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int err = errno;
+      const int readError = errno;
       close(fd);
-      SetIoResult(IoCodeFromErrno(err, false));
+      SetIOResult(IOCodeFromErrno(readError, false));
       return false;
     }
     data.append(buf, static_cast<std::size_t>(n));
@@ -156,7 +156,7 @@ bool TextFile::OpenForWriting(std::string_view cp866Name, bool append) {
   }
   std::string name;
   if (!LocalName(cp866Name, name)) {
-    SetIoResult(append ? IoCodes::FileNotFound : IoCodes::PathNotFound);
+    SetIOResult(append ? IOCodes::FileNotFound : IOCodes::PathNotFound);
     return false;
   }
   if (!Allowed(name)) return false;
@@ -167,14 +167,14 @@ bool TextFile::OpenForWriting(std::string_view cp866Name, bool append) {
   if (fd < 0) {
     // Creating in a folder that does not exist is a missing path on DOS, not a missing file.
     const int err = errno;
-    SetIoResult(!append && err == ENOENT ? IoCodes::PathNotFound : IoCodeFromErrno(err, true));
+    SetIOResult(!append && err == ENOENT ? IOCodes::PathNotFound : IOCodeFromErrno(err, true));
     return false;
   }
   Out = fdopen(fd, append ? "ab" : "wb");
   if (Out == nullptr) {
     const int err = errno;
     close(fd);
-    SetIoResult(IoCodeFromErrno(err, true));
+    SetIOResult(IOCodeFromErrno(err, true));
     return false;
   }
   if (Watch.Opened != nullptr)
@@ -193,7 +193,7 @@ bool TextFile::Append(std::string_view cp866Name) {
 void TextFile::Close() {
   if (Out != nullptr) {
     Unlink();
-    if (std::fclose(Out) != 0) SetIoResult(IoCodeFromErrno(errno, true));
+    if (std::fclose(Out) != 0) SetIOResult(IOCodeFromErrno(errno, true));
     Out = nullptr;
   }
   ToScreen = false;
@@ -209,12 +209,12 @@ void TextFile::Write(std::string_view cp866) {
     return;
   }
   if (Out == nullptr) {
-    SetIoResult(Reading ? IoCodes::FileNotOpenForOutput : IoCodes::FileNotOpen);
+    SetIOResult(Reading ? IOCodes::FileNotOpenForOutput : IOCodes::FileNotOpen);
     return;
   }
   // Write-through: a full disk shows at this call, not at a close that nobody checks.
   if (std::fwrite(cp866.data(), 1, cp866.size(), Out) != cp866.size() || std::fflush(Out) != 0) {
-    SetIoResult(IoCodeFromErrno(errno, true));
+    SetIOResult(IOCodeFromErrno(errno, true));
     std::clearerr(Out);
   }
 }
@@ -227,7 +227,7 @@ void TextFile::WriteLn(std::string_view cp866) {
 
 bool TextFile::CheckReading() const {
   if (Reading) return true;
-  SetIoResult(IsOpen() ? IoCodes::FileNotOpenForInput : IoCodes::FileNotOpen);
+  SetIOResult(IsOpen() ? IOCodes::FileNotOpenForInput : IOCodes::FileNotOpen);
   return false;
 }
 
@@ -286,7 +286,7 @@ Real TextFile::ReadReal() {
   // At the end of the file there is no token: the value is 0, as on DOS, without a code.
   if (token.empty()) return 0;
   Real value = 0;
-  if (NumberRead::Val(token, value) != 0) SetIoResult(IoCodes::InvalidNumericFormat);
+  if (NumberRead::Val(token, value) != 0) SetIOResult(IOCodes::InvalidNumericFormat);
   return value;
 }
 
@@ -294,6 +294,6 @@ int TextFile::ReadInteger() {
   const std::string token = SkipToToken();
   if (token.empty()) return 0;
   int16_t value = 0;
-  if (NumberRead::Val(token, value) != 0) SetIoResult(IoCodes::InvalidNumericFormat);
+  if (NumberRead::Val(token, value) != 0) SetIOResult(IOCodes::InvalidNumericFormat);
   return value;
 }

@@ -1,7 +1,7 @@
 // Text files as the programs use them: CP866 with CR LF line ends when written; CR LF, LF and a
 // trailing Ctrl-Z accepted when read. Names are CP866 as typed and converted to the locale's
 // codeset before opening. Every operation leaves its result in the pending I/O code
-// (IoResult()); a failed write or close is never lost. An empty name is the screen for Rewrite
+// (IOResult()); a failed write or close is never lost. An empty name is the screen for Rewrite
 // and Append, as on DOS; Reset of an empty name fails with code 2 (no program reads the
 // keyboard through a file). A directory gives code 5. On reading, a Ctrl-Z ends the text.
 #pragma once

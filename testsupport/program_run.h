@@ -1,121 +1,72 @@
-// End-to-end runs of the suite's programs: a scratch directory, keys piped to standard input,
-// a fixed clock, and the transcript (standard output in the stream backend, UTF-8), standard
-// error and the screen log collected after the program has ended.
+// Runs of the suite's programs as the tests, the random-input test and the figures start them:
+// keys on standard input, a fixed clock, a UTF-8 locale, and standard output (the stream
+// backend's transcript), standard error and the screen log collected after the program has ended,
+// with what the run cost.
 #pragma once
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "testsupport/scratch_dir.h"
+
 namespace ProgramRun {
-
-namespace fs = std::filesystem;
-
-inline std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-inline void WriteAll(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
-
-// A fresh directory under the temporary directory, removed with everything in it.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = (fs::temp_directory_path() / "problab-e2e-XXXXXX").string();
-    Path = mkdtemp(pattern.data());
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    fs::remove_all(Path, ec);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-
-  fs::path operator/(const std::string& name) const { return Path / name; }
-  void Write(const std::string& name, const std::string& bytes) const {
-    WriteAll(Path / name, bytes);
-  }
-  std::string Read(const std::string& name) const { return ReadAll(Path / name); }
-  bool Exists(const std::string& name) const { return fs::exists(Path / name); }
-
-  fs::path Path;
-};
-
-struct Result {
-  int ExitCode = -1;
-  std::string Output, Errors, ScreenLog;
-};
 
 inline constexpr const char* DefaultClock = "10:20:30.40";
 
-// The argument vector of execv: the binary, its arguments, and the closing null pointer.
-inline std::vector<char*> Argv(const std::string& binary, const std::vector<std::string>& args) {
-  std::vector<char*> argv{const_cast<char*>(binary.c_str())};
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  return argv;
-}
+struct Spec {
+  std::vector<std::string> Argv;  // the binary, then its arguments
+  std::string Keys;
+  std::filesystem::path Dir;  // the working directory; empty keeps the caller's
+  std::string Clock = DefaultClock;
+  std::vector<std::string> Env;  // NAME=VALUE, set after the run's own
+  // A file ends exactly after its keys; a pipe written whole before the start (the keys of a short
+  // run fit into it at once) is what a script's pipe gives a program.
+  bool KeysThroughPipe = false;
+  // Standard output, standard error and the screen log read back; else /dev/null and no log.
+  bool Collect = true;
+  // Pictures shown nowhere and saved, to be counted.
+  bool SavePictures = false;
+};
 
-// Runs binary with its arguments in dir with keys on standard input; its outputs go to files
-// beside the scratch directory's own files (names starting with "~run.").
-inline Result RunBinary(const std::string& binary, const std::vector<std::string>& args,
-                        const ScratchDir& dir, const std::string& keys,
-                        const char* clock = DefaultClock) {
-  const fs::path in = dir / "~run.keys", out = dir / "~run.out", err = dir / "~run.err",
-                 log = dir / "~run.log";
-  WriteAll(in, keys);
-  std::vector<char*> argv = Argv(binary, args);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.Path.c_str()) != 0) _exit(126);
-    if (!freopen(in.c_str(), "rb", stdin) || !freopen(out.c_str(), "wb", stdout) ||
-        !freopen(err.c_str(), "wb", stderr))
-      _exit(126);
-    setenv("LC_ALL", "C.UTF-8", 1);
-    setenv("PROBLAB_CLOCK", clock, 1);
-    setenv("PROBLAB_SCREEN_LOG", log.c_str(), 1);
-    execv(binary.c_str(), argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  Result r;
-  r.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  r.Output = ReadAll(out);
-  r.Errors = ReadAll(err);
-  r.ScreenLog = ReadAll(log);
-  for (const fs::path& p : {in, out, err, log}) fs::remove(p);
-  return r;
-}
+struct Cost {
+  double WallMs = 0;  // from the start to the end of the wait
+  double CpuMs = 0;   // the program's user and system time
+  long PeakKiB = 0;   // its largest resident set
+};
 
-// Runs bin/<program> without arguments.
-inline Result Run(const std::string& program, const ScratchDir& dir, const std::string& keys,
-                  const char* clock = DefaultClock) {
-  return RunBinary(std::string(PROBLAB_BIN_DIR) + "/" + program, {}, dir, keys, clock);
-}
+struct Result {
+  int ExitCode = -1;  // the exit status, or 128 + the signal that ended the program
+  std::string Output, Errors, ScreenLog;
+  int Pictures = 0;
+  ProgramRun::Cost Cost;
+};
 
-inline std::string Expected(const std::string& folder, const std::string& name) {
-  return ReadAll(fs::path(PROBLAB_SOURCE_DIR) / folder / "tests" / "data" / name);
-}
+// The program is started with fork, not vfork or posix_spawn: the peak resident set that the
+// kernel reports after an exec is never below the one of the memory the exec left, and a vfork
+// child leaves the caller's.
+Result Run(const Spec& spec);
 
-inline std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream s(text);
-  for (std::string line; std::getline(s, line);) lines.push_back(line);
-  return lines;
-}
+// The binary with its arguments in dir, keys on standard input.
+Result RunBinary(const std::string& binary, const std::vector<std::string>& args,
+                 const ScratchDir& dir, const std::string& keys, const char* clock = DefaultClock);
+
+// The binary with its arguments in a scratch directory of its own, its pictures saved and
+// counted.
+Result RunSavingPictures(const std::string& binary, const std::vector<std::string>& args,
+                         const std::string& keys);
+
+// bin/<program> without arguments.
+Result Run(const std::string& program, const ScratchDir& dir, const std::string& keys,
+           const char* clock = DefaultClock);
+
+// The path of bin/<program> in the build tree.
+std::string Binary(const std::string& program);
+
+// A file of <folder>/tests/data of the source tree.
+std::string Expected(const std::string& folder, const std::string& name);
+
+std::vector<std::string> Lines(const std::string& text);
 
 // Slips of the finger that no typed-number read takes: a letter, a decimal comma, a number
 // beyond the range of reals, a letter for a digit, a Cyrillic letter. IntegerSlips adds what
@@ -127,36 +78,7 @@ inline const std::vector<std::string> IntegerSlips = {"x", "0,5",   "1e39", "5O"
 // The transcript of a run in which typed was refused right after the nth (1-based) occurrence
 // of prompt in transcript: its echo on a line of its own, then again (what the work writes to
 // ask again), then the rest as it was.
-inline std::string WithRefusedAnswer(std::string transcript, const std::string& prompt, int nth,
-                                     const std::string& typed, const std::string& again) {
-  std::size_t at = std::string::npos;
-  for (int i = 0; i < nth; ++i) {
-    at = transcript.find(prompt, at == std::string::npos ? 0 : at + 1);
-    if (at == std::string::npos) return "(prompt not in the transcript) " + prompt;
-  }
-  return transcript.insert(at + prompt.size(), typed + "\n" + again);
-}
-
-// The screen-log entries: each is the 25 text rows (UTF-8, 80 characters) and 25 attribute rows.
-struct Screen {
-  int Number = 0, X = 0, Y = 0;
-  std::vector<std::string> Rows, Attributes;
-};
-
-inline std::vector<Screen> Screens(const std::string& log) {
-  std::vector<Screen> screens;
-  for (const std::string& line : Lines(log)) {
-    if (line.rfind("@screen ", 0) == 0) {
-      Screen s;
-      std::istringstream(line.substr(8)) >> s.Number >> s.X >> s.Y;
-      screens.push_back(s);
-    } else if (!screens.empty() && line.size() >= 2 && line.front() == '|') {
-      screens.back().Rows.push_back(line.substr(1, line.size() - 2));
-    } else if (!screens.empty() && !line.empty() && line.front() == '#') {
-      screens.back().Attributes.push_back(line.substr(1));
-    }
-  }
-  return screens;
-}
+std::string WithRefusedAnswer(std::string transcript, const std::string& prompt, int nth,
+                              const std::string& typed, const std::string& again);
 
 }  // namespace ProgramRun

@@ -29,7 +29,7 @@ int16_t AskVariant() {
   Console::WriteLn("Введите номер варианта"_cp866);
   int16_t n = 0;
   Console::ReadInteger(n);  // a line that is not a number is read as 0, without a message
-  IoResult();
+  IOResult();
   return n;
 }
 
@@ -44,7 +44,7 @@ bool CreateFiles(VariantFiles& files, const std::string& name) {
     files.DataFile.Rewrite(name);
     if (!IOErrors::IOCheck()) return true;
     files.IdealFile.Close();
-    IoResult();
+    IOResult();
   }
   return false;
 }

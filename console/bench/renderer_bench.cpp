@@ -9,9 +9,8 @@
 #include "console/screen_model.h"
 #include "runtime/cp866.h"
 
+namespace Console {
 namespace {
-
-using Console::Cell;
 
 void FillWithText(ScreenModel::Screen& s) {
   const std::string_view line = "Выборка объема N: оценки параметров ░▒▓ │ ┌─┐ "_cp866;
@@ -114,5 +113,6 @@ BENCHMARK(FullScreenScroll);
 BENCHMARK(FullRedraw);
 
 }  // namespace
+}  // namespace Console
 
 BENCHMARK_MAIN();

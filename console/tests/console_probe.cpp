@@ -6,11 +6,15 @@
 //           ends, "e" is the run-time error stop
 //   lines   line-oriented: 30 lines, then a question read as a typed line
 //   keys    writes the code of every key read, until "q"
+//   graphics  text, graphics mode with its hooks, text again
+//   observed  an observer tells on standard error what it is told (with the cursor column of
+//           the screen it reads at each key taken); then a typed line, a key test, a key
 #include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "console/console.h"
+#include "console/observer.h"
 #include "runtime/cp866.h"
 #include "runtime/run_error.h"
 
@@ -109,6 +113,24 @@ void Graphics() {
   Console::ReadKey();
 }
 
+void Observed() {
+  Console::Observe({
+      .Written =
+          [](std::string_view t) { std::fprintf(stderr, "w[%.*s]", int(t.size()), t.data()); },
+      .KeyTaken =
+          [](uint8_t code) {
+            std::fprintf(stderr, "k%d@%d ", code, Console::CurrentScreen().X + 1);
+          },
+      .KeyWaiting = [](bool waiting) { std::fprintf(stderr, "?%d ", waiting); },
+      .BeforeWait = [] { std::fprintf(stderr, "wait "); },
+      .EndOfInput = [] { std::fprintf(stderr, "end "); },
+  });
+  Console::Write("n? ");
+  Console::ReadLn();
+  Console::KeyPressed();
+  Console::ReadKey();
+}
+
 void Keys() {
   for (;;) {
     const char k = Console::ReadKey();
@@ -125,5 +147,6 @@ int main(int argc, char** argv) {
   if (mode == "lines") Lines();
   if (mode == "keys") Keys();
   if (mode == "graphics") Graphics();
+  if (mode == "observed") Observed();
   return 0;
 }

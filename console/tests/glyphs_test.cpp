@@ -4,6 +4,7 @@
 
 #include "runtime/cp866.h"
 
+namespace Console {
 namespace {
 
 TEST(Glyphs, LegacyCodesetOutput) {
@@ -64,3 +65,4 @@ TEST(Glyphs, PicturesOfControlCodes) {
 }
 
 }  // namespace
+}  // namespace Console

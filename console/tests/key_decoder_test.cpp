@@ -8,6 +8,7 @@
 
 #include "console/glyphs.h"
 
+namespace Console {
 namespace {
 
 using KeyDecoder::Decode;
@@ -77,6 +78,9 @@ TEST(KeyDecoder, KeysOfATerminal) {
       {"\x1b[2~\x1b[3~\x1b[3;5~\x1b[5~\x1b[6~", {0, 82, 0, 83, 0, 83, 0, 73, 0, 81}},
       {"\x1bOP\x1bOQ\x1bOR\x1bOS", {0, 59, 0, 60, 0, 61, 0, 62}},
       {"\x1b[11~\x1b[15~\x1b[17~\x1b[21~", {0, 59, 0, 63, 0, 64, 0, 68}},
+      {"\x1b[12~\x1b[13~\x1b[14~\x1b[18~\x1b[19~\x1b[20~",
+       {0, 60, 0, 61, 0, 62, 0, 65, 0, 66, 0, 67}},
+      {"\x1b[Q\x1b[S\x1b[R\x1bOZ", {0, 60, 0, 62}},
       {"\x1b[[A\x1b[[E", {0, 59, 0, 63}},
       {"\x1b[1;2P", {0, 59}},
       {"\x1b[Z", {0, 15}},
@@ -183,3 +187,4 @@ TEST(KeyDecoder, LongLinesAndRandomBytes) {
 }
 
 }  // namespace
+}  // namespace Console

@@ -6,12 +6,11 @@
 
 #include "console/glyphs.h"
 #include "console/screen_model.h"
-#include "console/tests/vt_screen.h"
 #include "runtime/cp866.h"
+#include "testsupport/terminal_model.h"
 
+namespace Console {
 namespace {
-
-using Console::Cell;
 
 // The frame a terminal of the given size shows of the model (its top rows and left columns).
 Renderer::Frame FrameOf(const ScreenModel::Screen& s, int rows, int cols) {
@@ -22,7 +21,7 @@ Renderer::Frame FrameOf(const ScreenModel::Screen& s, int rows, int cols) {
   return f;
 }
 
-// A renderer talking to a VtScreen, the way the terminal backend uses it.
+// A renderer talking to a terminal model, the way the terminal backend uses it.
 struct Session {
   Session(int termRows, int termCols)
       : Vt(termRows, termCols),
@@ -31,7 +30,7 @@ struct Session {
     Term.Rows = termRows;
     Term.Cols = termCols;
   }
-  VtScreen Vt;
+  TerminalModel Vt;
   int FrameRows, FrameCols;
   Renderer::Frame Shown;
   Renderer::TermState Term;
@@ -42,6 +41,8 @@ struct Session {
     Renderer::Update(Shown, wanted, s.Scrolls, {s.X, s.Y, visible}, Term, Glyphs::Utf8(), out);
     s.Scrolls.clear();
     Vt.Feed(out);
+    for (const std::string& fault : Vt.TakeFaults()) ADD_FAILURE() << fault;
+    EXPECT_FALSE(Vt.MidSequence()) << "an update ends inside a sequence";
     for (int y = 0; y < FrameRows; ++y)
       for (int x = 0; x < FrameCols; ++x) {
         const Cell want = wanted.At(x, y), got = Vt.At(x, y);
@@ -279,3 +280,4 @@ TEST(Renderer, MovesToTheNextRowByALineFeed) {
 }
 
 }  // namespace
+}  // namespace Console

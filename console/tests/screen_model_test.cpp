@@ -7,9 +7,9 @@
 
 #include "runtime/cp866.h"
 
+namespace Console {
 namespace {
 
-using Console::Cell;
 using ScreenModel::Screen;
 
 // Row y (1-based) of the screen as text, trailing blanks cut.
@@ -191,3 +191,4 @@ TEST(ScreenModel, ScrollHintsOnlyForFullWidthWindows) {
 }
 
 }  // namespace
+}  // namespace Console

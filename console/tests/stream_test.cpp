@@ -10,6 +10,7 @@
 #include "console/tests/run_probe.h"
 #include "runtime/cp866.h"
 
+namespace Console {
 namespace {
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -35,29 +36,29 @@ std::string LinesTranscript(int upTo) {
 
 TEST(Stream, KeysAndTheirLogEntries) {
   // a, Up (0 then 72), "Д", CR LF (one Enter), q.
-  const ProbeRun r = RunProbe("keys", "a\x1b[A\xd0\x94\r\nq");
+  const ProgramRun::Result r = RunProbe("keys", "a\x1b[A\xd0\x94\r\nq");
   EXPECT_EQ(r.ExitCode, 0);
-  EXPECT_EQ(r.Out, "k=97\nk=0\nk=72\nk=132\nk=13\nk=113\n");
+  EXPECT_EQ(r.Output, "k=97\nk=0\nk=72\nk=132\nk=13\nk=113\n");
   // One entry before every key read from the input; the scan code was already queued.
-  EXPECT_EQ(Headers(r.Log),
+  EXPECT_EQ(Headers(r.ScreenLog),
             (std::vector<std::string>{"@screen 1 1 1", "@screen 2 1 2", "@screen 3 1 4",
                                       "@screen 4 1 5", "@screen 5 1 6"}));
 }
 
 TEST(Stream, LineReadTranscriptWithEcho) {
-  const ProbeRun r = RunProbe("lines", "12\b3\n");
+  const ProgramRun::Result r = RunProbe("lines", "12\b3\n");
   EXPECT_EQ(r.ExitCode, 0);
-  EXPECT_EQ(r.Out, LinesTranscript(30) + "Ваш ответ: 12\b \b3\nответ [13]\n");
-  EXPECT_EQ(Headers(r.Log).size(), 5u);  // 1, 2, Backspace, 3, Enter
-  EXPECT_EQ(r.Err, "");
+  EXPECT_EQ(r.Output, LinesTranscript(30) + "Ваш ответ: 12\b \b3\nответ [13]\n");
+  EXPECT_EQ(Headers(r.ScreenLog).size(), 5u);  // 1, 2, Backspace, 3, Enter
+  EXPECT_EQ(r.Errors, "");
 }
 
 TEST(Stream, EndOfInputEndsTheProgram) {
   for (const std::string input : {"", "12", "12\x1b["}) {
-    const ProbeRun r = RunProbe("lines", input);
+    const ProgramRun::Result r = RunProbe("lines", input);
     EXPECT_EQ(r.ExitCode, 1);
-    EXPECT_EQ(r.Err, "problab: стандартный ввод кончился\n");
-    EXPECT_EQ(r.Out, LinesTranscript(30) + "Ваш ответ: " + (input.empty() ? "" : "12"));
+    EXPECT_EQ(r.Errors, "problab: стандартный ввод кончился\n");
+    EXPECT_EQ(r.Output, LinesTranscript(30) + "Ваш ответ: " + (input.empty() ? "" : "12"));
   }
 }
 
@@ -75,11 +76,11 @@ TEST(Stream, AScreenLogThatCannotBeWrittenIsSaidOnce) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Log);
-    const ProbeRun r =
-        RunProbe("keys", "abq", std::string("LC_ALL=C.UTF-8 PROBLAB_SCREEN_LOG=") + c.Log);
+    const ProgramRun::Result r =
+        RunProbe("keys", "abq", {std::string("PROBLAB_SCREEN_LOG=") + c.Log});
     EXPECT_EQ(r.ExitCode, 0);
-    EXPECT_EQ(r.Out, "k=97\nk=98\nk=113\n");
-    EXPECT_EQ(r.Err, c.Err);
+    EXPECT_EQ(r.Output, "k=97\nk=98\nk=113\n");
+    EXPECT_EQ(r.Errors, c.Err);
   }
 }
 
@@ -88,36 +89,49 @@ TEST(Stream, AScreenLogThatCannotBeWrittenIsSaidOnce) {
 TEST(Stream, TheReasonIsInTheLanguageOfTheLocale) {
   if (!std::filesystem::exists("/usr/share/locale/ru/LC_MESSAGES/libc.mo"))
     GTEST_SKIP() << "skipped: the system's Russian messages are missing (Debian package libc-l10n)";
-  const auto locales = ScratchDir("locales");
+  const ProgramRun::ScratchDir locales;
   const std::string made =
       "localedef -i ru_RU -f KOI8-R '" + (locales / "ru_RU.KOI8-R").string() + "' > /dev/null 2>&1";
-  if (std::system(made.c_str()) != 0 || !std::filesystem::exists(locales / "ru_RU.KOI8-R"))
+  if (std::system(made.c_str()) != 0 || !locales.Exists("ru_RU.KOI8-R"))
     GTEST_SKIP() << "skipped: no ru_RU.KOI8-R locale could be made (Debian package locales)";
-  const ProbeRun r = RunProbe(
-      "keys", "q",
-      "LOCPATH='" + locales.string() + "' LC_ALL=ru_RU.KOI8-R PROBLAB_SCREEN_LOG=/dev/full");
-  std::filesystem::remove_all(locales);
-  EXPECT_EQ(Cp866::ToUtf8(Cp866::Convert(r.Err, "KOI8-R", "CP866")),
+  const ProgramRun::Result r =
+      RunProbe("keys", "q",
+               {"LOCPATH=" + locales.Path.string(), "LC_ALL=ru_RU.KOI8-R",
+                "PROBLAB_SCREEN_LOG=/dev/full"});
+  EXPECT_EQ(Cp866::ToUtf8(Cp866::Convert(r.Errors, "KOI8-R", "CP866")),
             "problab: не удается записать журнал экрана /dev/full: На устройстве не осталось "
             "свободного места\n");
 }
 
 TEST(Stream, RunTimeErrorIsWrittenOnTheScreen) {
-  const ProbeRun r = RunProbe("screen", "e");
+  const ProgramRun::Result r = RunProbe("screen", "e");
   EXPECT_EQ(r.ExitCode, 106);
   const std::string tail = "Runtime error 106\n";
-  ASSERT_GE(r.Out.size(), tail.size());
-  EXPECT_EQ(r.Out.substr(r.Out.size() - tail.size()), tail);
-  EXPECT_EQ(r.Out.find('\x1b'), std::string::npos) << "no escape sequences in a stream";
+  ASSERT_GE(r.Output.size(), tail.size());
+  EXPECT_EQ(r.Output.substr(r.Output.size() - tail.size()), tail);
+  EXPECT_EQ(r.Output.find('\x1b'), std::string::npos) << "no escape sequences in a stream";
 }
 
 TEST(Stream, GraphicsModeEntries) {
-  const ProbeRun r = RunProbe("graphics", "abc");
+  const ProgramRun::Result r = RunProbe("graphics", "abc");
   EXPECT_EQ(r.ExitCode, 0);
-  EXPECT_EQ(r.Out, "text\nback\n");
-  EXPECT_EQ(r.Err, "hook[in graphics]before-wait ");
-  EXPECT_EQ(Headers(r.Log),
+  EXPECT_EQ(r.Output, "text\nback\n");
+  EXPECT_EQ(r.Errors, "hook[in graphics]before-wait ");
+  EXPECT_EQ(Headers(r.ScreenLog),
             (std::vector<std::string>{"@screen 1 1 2", "@graphics 2", "@screen 3 1 3"}));
+}
+
+// What the record relies on: each write as it is made, each key byte after the wait it needed
+// (the screen read then still lacks the key's echo), the key test that had to look, and the end
+// of input before the program stops.
+TEST(Stream, ObserverIsToldInOrder) {
+  const ProgramRun::Result r = RunProbe("observed", "12\n");
+  EXPECT_EQ(r.ExitCode, 1);
+  EXPECT_EQ(r.Output, "n? 12\n");
+  EXPECT_EQ(r.Errors,
+            "w[n? ]wait k49@4 w[1]wait k50@5 w[2]wait k13@6 w[]w[\r\n]?0 wait end "
+            "problab: стандартный ввод кончился\n");
+  EXPECT_EQ(Headers(r.ScreenLog).size(), 4u);  // 1, 2, Enter, and the key that never came
 }
 
 std::string AttrRow(const std::string& each, int count = 80) {
@@ -149,3 +163,4 @@ TEST(ScreenLog, EntryFormat) {
 }
 
 }  // namespace
+}  // namespace Console

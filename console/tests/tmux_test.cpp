@@ -9,8 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "console/tests/run_probe.h"
-#include "console/tests/tmux_terminal.h"
+#include "testsupport/tmux_terminal.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ std::vector<int> AllButRow24(int rows) {
 }
 
 TEST(Tmux, TerminalShowsTheVirtualScreen) {
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  SKIP_WITHOUT_TMUX();
   for (const int rows : {25, 24}) {
     SCOPED_TRACE(rows);
     Terminal t(rows, "screen" + std::to_string(rows));
@@ -82,7 +81,7 @@ TEST(Tmux, TerminalShowsTheVirtualScreen) {
 // A key typed ahead after the cursor went to row 25 clears the screen and writes on row 1: a
 // 24-row terminal shows the top rows again however soon after the last update that came.
 TEST(Tmux, ClearedScreenIsShownFromTheTop) {
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  SKIP_WITHOUT_TMUX();
   Terminal t(24, "clear");
   t.Start(Probe + "screen");
   ASSERT_TRUE(WaitFor([&] { return t.Entries() == 1; }));
@@ -98,7 +97,7 @@ TEST(Tmux, ClearedScreenIsShownFromTheTop) {
 // Lines written just before a long computation are on the terminal while it runs, not only
 // when the program next waits for a key.
 TEST(Tmux, LinesShowWhileTheProgramComputes) {
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  SKIP_WITHOUT_TMUX();
   Terminal t(25, "busy");
   t.Start(Probe + "screen");
   ASSERT_TRUE(WaitFor([&] { return t.Entries() == 1; }));
@@ -113,7 +112,7 @@ TEST(Tmux, LinesShowWhileTheProgramComputes) {
 // Alt-] sends ESC ], the start of a terminal string that never ends: after a pause the keys
 // typed are keys again.
 TEST(Tmux, KeysAfterAnUnfinishedTerminalStringAreKeys) {
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  SKIP_WITHOUT_TMUX();
   Terminal t(25, "altbracket");
   t.Start(Probe + "keys");
   ASSERT_TRUE(WaitFor([&] { return t.Entries() == 1; }));
@@ -130,20 +129,20 @@ TEST(Tmux, KeysAfterAnUnfinishedTerminalStringAreKeys) {
 }
 
 TEST(Tmux, ModesComeBackAfterCtrlC) {
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  SKIP_WITHOUT_TMUX();
   Terminal t(25, "ctrlc");
   // The probe dies of the signal, as it should; a subshell that traps it writes the status.
   t.Start("(trap true INT; " + Probe + "screen; echo $? > rc2)");
   ASSERT_TRUE(WaitFor([&] { return t.Entries() == 1; }));
   t.Keys("C-c");
-  EXPECT_TRUE(WaitFor([&] { return RTrim(ReadFile(t.Dir / "rc2")) == "130\n"; }));
+  EXPECT_TRUE(WaitFor([&] { return RTrim(ProgramRun::ReadAll(t.Dir / "rc2")) == "130\n"; }));
   EXPECT_EQ(t.Rc(), "0");
   EXPECT_TRUE(t.ModesKept());
   EXPECT_TRUE(WaitFor([&] { return t.Capture().back() == "$"; }));
 }
 
 TEST(Tmux, EndOfInputEndsWithAMessage) {
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  SKIP_WITHOUT_TMUX();
   Terminal t(24, "eof");
   t.Start("(printf 12; sleep 0.3) | " + Probe + "lines");
   EXPECT_EQ(t.Rc(), "1");
@@ -156,7 +155,7 @@ TEST(Tmux, EndOfInputEndsWithAMessage) {
 }
 
 TEST(Tmux, LineOrientedOutputGoesOnFromTheCursor) {
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  SKIP_WITHOUT_TMUX();
   Terminal t(24, "lines");
   t.Type("echo before");
   t.Start(Probe + "lines");

@@ -7,7 +7,8 @@
 
 namespace {
 
-using ScreenModel::Screen;
+using Console::ScreenModel::Screen;
+namespace View = Console::View;
 
 // A screen with every row written but the blank ones listed (0-based).
 Screen WithBlankRows(const std::vector<int>& blank, uint8_t blankAttr = 7) {

@@ -11,6 +11,7 @@
 #include "graphkit/kit_state.h"
 #include "graphkit/picture.h"
 #include "testsupport/fittext_fixture.h"
+#include "testsupport/screen_log.h"
 
 namespace {
 

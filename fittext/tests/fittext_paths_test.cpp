@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "testsupport/fittext_fixture.h"
+#include "testsupport/screen_log.h"
 
 namespace {
 

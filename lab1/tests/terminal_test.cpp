@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "console/tests/tmux_terminal.h"
+#include "testsupport/tmux_terminal.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ bool Shows(Terminal& t, const std::string& start) {
 }
 
 TEST(Lab1OnATerminal, ALongSeriesShowsItsShareAndCtrlCEndsIt) {
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  SKIP_WITHOUT_TMUX();
   Terminal t(24, "lab1-series");
   // lab1 dies of the signal, as it should; a subshell that traps it writes the status.
   t.Start("(trap true INT; '" + std::string(PROBLAB_BIN_DIR) + "/lab1'; echo $? > rc2)");
@@ -30,7 +30,7 @@ TEST(Lab1OnATerminal, ALongSeriesShowsItsShareAndCtrlCEndsIt) {
     EXPECT_TRUE(share);
   }
   t.Keys("C-c");
-  EXPECT_TRUE(WaitFor([&] { return RTrim(ReadFile(t.Dir / "rc2")) == "130\n"; }));
+  EXPECT_TRUE(WaitFor([&] { return RTrim(ProgramRun::ReadAll(t.Dir / "rc2")) == "130\n"; }));
   EXPECT_EQ(t.Rc(), "0");
   EXPECT_TRUE(t.ModesKept());
   EXPECT_TRUE(WaitFor([&] { return t.Capture().back() == "$"; }));

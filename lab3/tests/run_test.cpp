@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "testsupport/program_run.h"
+#include "testsupport/screen_log.h"
 
 namespace {
 

@@ -9,17 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "testsupport/run_lab.h"
+#include "testsupport/program_run.h"
+#include "testsupport/screen_log.h"
 
 namespace {
 
-using RunLab::Cells;
-using RunLab::Result;
-using RunLab::Row;
-using RunLab::Screen;
+using ProgramRun::Cells;
+using ProgramRun::Result;
+using ProgramRun::Row;
+using ProgramRun::Screen;
 
 const std::string Up = "\x1b[A", Down = "\x1b[B", Esc = "\x1b";
 const std::string TitlePrompt = "                Для начала работы нажмите клавишу <ВВОД>";
+
+Result RunLab5(const std::string& keys) {
+  return ProgramRun::RunSavingPictures(ProgramRun::Binary("lab5"), {}, keys);
+}
 
 std::vector<Screen> TextScreens(const Result& r) {
   return ProgramRun::Screens(r.ScreenLog);
@@ -56,7 +61,7 @@ const std::string FullRun = "x" + Up + "\r" + "2" + "2\r" + "z\r\r" + "5634" + "
                             "\r";
 
 TEST(Lab5Run, BothTasksFromTheTitleToTheClosingScreen) {
-  const Result r = RunLab::RunLab5(FullRun);
+  const Result r = RunLab5(FullRun);
   ASSERT_EQ(r.ExitCode, 0) << r.Errors;
   EXPECT_EQ(r.Errors, "");
   const auto screens = TextScreens(r);
@@ -77,8 +82,8 @@ TEST(Lab5Run, BothTasksFromTheTitleToTheClosingScreen) {
   ASSERT_NE(lastMenu, screens.rend());
   EXPECT_EQ(Rows(*lastMenu), ProgramRun::Expected("lab5", "task1_tests.screen"));
   // The bar on item 1, the size just edited.
-  for (int x = 7; x < 42; ++x) EXPECT_EQ(RunLab::Attribute(*lastMenu, x, 11), 112) << x;
-  EXPECT_EQ(RunLab::Attribute(*lastMenu, 42, 11), 7);
+  for (int x = 7; x < 42; ++x) EXPECT_EQ(ProgramRun::Attribute(*lastMenu, x, 11), 112) << x;
+  EXPECT_EQ(ProgramRun::Attribute(*lastMenu, 42, 11), 7);
 
   // Task 2 and the closing lines as written, typed lines echoed.
   const std::size_t task2 = r.Output.find(" Задание 2:");
@@ -98,7 +103,7 @@ TEST(Lab5Run, TaskOneRefusesWhatItCannotUse) {
   // Esc leaves the task; task 2 asks again for a size that is not a number, until input ends.
   const std::string keys = "\r" + std::string("3") + "\rx" + Esc + "1" + "999\r" + "49\r" +
                            "x\x19" + "50\r" + "2" + "9\r0\r+\r3\r" + "\r\r" + "3" + Esc + "abc\r";
-  const Result r = RunLab::RunLab5(keys);
+  const Result r = RunLab5(keys);
   EXPECT_EQ(r.ExitCode, 1);
   EXPECT_EQ(r.Output.find("Runtime error"), std::string::npos);
   EXPECT_EQ(Count(r.Output, "Введите объем первой выборки от 50 до 200"), 2u);
@@ -113,14 +118,14 @@ TEST(Lab5Run, TaskOneRefusesWhatItCannotUse) {
   for (int s = 2; s <= 4; ++s)
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(Cells(screens[static_cast<std::size_t>(s)], 18 + i, 5, 64), box[i]) << s;
-      EXPECT_EQ(RunLab::Attribute(screens[static_cast<std::size_t>(s)], 61, 18 + i), 15);
-      EXPECT_EQ(RunLab::Attribute(screens[static_cast<std::size_t>(s)], 62, 18 + i), 7);
+      EXPECT_EQ(ProgramRun::Attribute(screens[static_cast<std::size_t>(s)], 61, 18 + i), 15);
+      EXPECT_EQ(ProgramRun::Attribute(screens[static_cast<std::size_t>(s)], 62, 18 + i), 7);
     }
   // Esc erased the box; the menu comes back with its bar on item 2.
   const Screen& back = screens[5];
   EXPECT_EQ(Cells(back, 18, 5, 64), "  3.  экспоненциальном распределении" + std::string(24, ' '));
-  EXPECT_EQ(RunLab::Attribute(back, 8, 12), 112);
-  EXPECT_EQ(RunLab::Attribute(back, 8, 11), 7);
+  EXPECT_EQ(ProgramRun::Attribute(back, 8, 12), 112);
+  EXPECT_EQ(ProgramRun::Attribute(back, 8, 11), 7);
 
   // The size field is edited again showing the refused values, and keeps 50 at last.
   auto field = [](const Screen& s, int row, int width) { return Cells(s, row, 50, 49 + width); };
@@ -159,7 +164,7 @@ TEST(Lab5Run, TheSizeFieldShowsTheValueItHolds) {
       {"after a simulation with 50", "\r1" + std::string("50\r") + "2\r\r\r1\r", {"200", "50"}},
   };
   for (const Case& c : cases) {
-    const Result r = RunLab::RunLab5(c.Keys);
+    const Result r = RunLab5(c.Keys);
     std::vector<std::string> shown;
     for (const Screen& s : TextScreens(r))
       if (s.X == 50 && s.Y == 11) {
@@ -175,7 +180,7 @@ TEST(Lab5Run, TaskOneTestsTheSampleAsSimulatedWhenTheSizeChangesAfterwards) {
   // A uniform sample of 200 tested; the size set to 50; the same test again, then exit.
   const std::string keys =
       "\r" + std::string("2") + "2\r" + "\r\r" + "5" + "1" + "50\r" + "5" + "7" + "abc\r";
-  const Result r = RunLab::RunLab5(keys);
+  const Result r = RunLab5(keys);
   const auto screens = TextScreens(r);
   std::vector<std::string> lambdas;
   for (const Screen& s : screens)
@@ -194,7 +199,7 @@ TEST(Lab5Run, TaskTwoAsksAgainForSizesItCannotTakeAndAnyKeyButNMeansYes) {
   const std::string keys = "\r7" + std::string("0\r401\r1\r2\r400\r") + "0\r" + "y" + "2\r" + "\r" +
                            "1e1\r" + "N" + "3\r" + "0.3\r" + "n" + "Y" + "50\r" + "0.4\r" + "n" +
                            "n" + "\r";
-  const Result r = RunLab::RunLab5(keys);
+  const Result r = RunLab5(keys);
   ASSERT_EQ(r.ExitCode, 0) << r.Errors;
   EXPECT_EQ(Count(r.Output, "Введите объем первой выборки от 50 до 200"), 4u);
   EXPECT_EQ(Count(r.Output, "Введите объем второй выборки от 50 до 200"), 1u);
@@ -229,11 +234,11 @@ TEST(Lab5Run, TaskTwoAsksAgainAfterASlipAndGoesOn) {
       k += (i == slipBefore ? slip + "\r" : "") + answers[i];
     return k;
   };
-  const Result plain = RunLab::RunLab5(keys(answers.size(), ""));
+  const Result plain = RunLab5(keys(answers.size(), ""));
   ASSERT_EQ(plain.ExitCode, 0) << plain.Errors;
   for (const Case& c : cases)
     for (const std::string& slip : c.Integer ? ProgramRun::IntegerSlips : ProgramRun::Slips) {
-      const Result r = RunLab::RunLab5(keys(c.Answer, slip));
+      const Result r = RunLab5(keys(c.Answer, slip));
       EXPECT_EQ(r.ExitCode, 0) << c.Prompt << slip << "\n" << r.Errors;
       EXPECT_EQ(r.Output, ProgramRun::WithRefusedAnswer(plain.Output, c.Prompt, 1, slip, c.Prompt))
           << c.Prompt << slip;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "console/tests/tmux_terminal.h"
+#include "testsupport/tmux_terminal.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ bool Shows(Terminal& t, const std::string& text) {
 }
 
 TEST(Lab5OnATerminal, WaitsForTheWindowToGrowThenShowsTheMenuWhole) {
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  SKIP_WITHOUT_TMUX();
   Terminal t(18, "lab5-small", 60);
   // Ctrl-C ends the work; a subshell that traps it writes the status.
   t.Start("(trap true INT; PROBLAB_SCREEN_LOG=log '" + std::string(PROBLAB_BIN_DIR) +
@@ -53,7 +53,7 @@ TEST(Lab5OnATerminal, WaitsForTheWindowToGrowThenShowsTheMenuWhole) {
   }));
   EXPECT_NE(t.Capture().back().find("Используйте стрелки"), std::string::npos);
   t.Keys("C-c");
-  EXPECT_TRUE(WaitFor([&] { return RTrim(ReadFile(t.Dir / "rc2")) == "130\n"; }));
+  EXPECT_TRUE(WaitFor([&] { return RTrim(ProgramRun::ReadAll(t.Dir / "rc2")) == "130\n"; }));
   EXPECT_EQ(t.Rc(), "0");
   EXPECT_TRUE(t.ModesKept());
 }

@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "testsupport/run_lab.h"
+#include "testsupport/program_run.h"
+#include "testsupport/screen_log.h"
 
 namespace {
 
-using RunLab::Result;
+using ProgramRun::Result;
 
 Result RunLab6(const std::string& keys) {
-  return RunLab::Run(std::string(PROBLAB_BIN_DIR) + "/lab6", {}, keys);
+  return ProgramRun::RunSavingPictures(ProgramRun::Binary("lab6"), {}, keys);
 }
 
 const std::string Refusal = " Вы ошиблись: от 50 до 200 ( в следующий раз будьте внимательнее )";
@@ -31,31 +32,10 @@ bool ReachedGraphics(const Result& r) {
   return r.ScreenLog.find("@graphics") != std::string::npos;
 }
 
-// Task 1: sizes 49 and 201 refused, 50 taken. Task 2: sizes 0 and "x" asked again, 60 taken;
-// A = 0, then 10; "n" to A, any other key to the size: 55 with A = -5; then no and no.
-// Task 3: any key, the picture, Enter; the closing screen.
-const std::string FullRun =
-    "\r"
-    "49\r201\r50\r"
-    "\r"
-    "\r"
-    "0\rx\r60\r"
-    "0\r"
-    "\r"
-    "y"
-    "10\r"
-    "\r"
-    "n"
-    "z"
-    "55\r"
-    "-5\r"
-    "\r"
-    "N"
-    "n"
-    "q"
-    "\r"
-    "\r"
-    "\r";
+// The keys of full_run.keys. Task 1: sizes 49 and 201 refused, 50 taken. Task 2: sizes 0 and "x"
+// asked again, 60 taken; A = 0, then 10; "n" to A, any other key to the size: 55 with A = -5; then
+// no and no. Task 3: any key, the picture, Enter; the closing screen.
+const std::string FullRun = ProgramRun::Expected("lab6", "full_run.keys");
 
 TEST(Lab6Run, ThreeTasksFromTheTitleToTheClosingScreen) {
   const Result r = RunLab6(FullRun);
@@ -69,7 +49,7 @@ TEST(Lab6Run, ThreeTasksFromTheTitleToTheClosingScreen) {
   ASSERT_GT(screens.size(), 5u);
   bool refusedShown = false;
   for (const auto& s : screens)
-    refusedShown |= s.Y == 16 && RunLab::Cells(s, 24, 10, 75) == Refusal;
+    refusedShown |= s.Y == 16 && ProgramRun::Cells(s, 24, 10, 75) == Refusal;
   EXPECT_TRUE(refusedShown);
 
   // Y and Z: A = 0 leaves them independent, A = 10 ties them closely, A = -5 inversely.
@@ -191,12 +171,12 @@ TEST(Lab6Run, ARefusedSizeLeavesNothingBehind) {
     const auto screens = ProgramRun::Screens(r.ScreenLog);
     // The prompt again: the answer's rows blank, the refusal below.
     const auto again = std::find_if(screens.begin(), screens.end(), [](const auto& s) {
-      return s.X == 45 && s.Y == 16 && RunLab::Cells(s, 24, 10, 75) == Refusal;
+      return s.X == 45 && s.Y == 16 && ProgramRun::Cells(s, 24, 10, 75) == Refusal;
     });
     ASSERT_NE(again, screens.end()) << refused;
-    EXPECT_EQ(RunLab::Row(*again, 16), prompt + std::string(36, ' ')) << refused;
+    EXPECT_EQ(ProgramRun::Row(*again, 16), prompt + std::string(36, ' ')) << refused;
     for (int row = 17; row <= 23; ++row)
-      EXPECT_EQ(RunLab::Row(*again, row), std::string(80, ' ')) << refused << " row " << row;
+      EXPECT_EQ(ProgramRun::Row(*again, row), std::string(80, ' ')) << refused << " row " << row;
     // The last text screen: the figures of task 1, waiting for Enter.
     std::string rows;
     for (const auto& row : screens.back().Rows) rows += row + "\n";

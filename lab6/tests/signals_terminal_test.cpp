@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/tests/tmux_terminal.h"
+#include "testsupport/tmux_terminal.h"
 
 namespace {
 
 using namespace TmuxTerminal;
 
 TEST(Lab6OnATerminal, ASignalGivesTheTerminalBack) {
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  SKIP_WITHOUT_TMUX();
   struct Case {
     const char* Name;
     int Signal;
@@ -38,16 +38,17 @@ TEST(Lab6OnATerminal, ASignalGivesTheTerminalBack) {
     ASSERT_TRUE(WaitFor([&] { return t.Entries() == 2; }));  // the size prompt
     if (c.AtPicture) {
       t.Type("50");
-      ASSERT_TRUE(
-          WaitFor([&] { return ReadFile(t.Dir / "log").find("@graphics") != std::string::npos; }));
+      ASSERT_TRUE(WaitFor([&] {
+        return ProgramRun::ReadAll(t.Dir / "log").find("@graphics") != std::string::npos;
+      }));
       ASSERT_TRUE(WaitFor([&] { return t.Run("display -p -t t '#{alternate_on}'") == "1\n"; }));
     }
-    const int pid = std::atoi(ReadFile(t.Dir / "pid").c_str());
+    const int pid = std::atoi(ProgramRun::ReadAll(t.Dir / "pid").c_str());
     ASSERT_GT(pid, 0);
     kill(pid, c.Signal);
     EXPECT_TRUE(WaitFor([&] {
-      return RTrim(ReadFile(t.Dir / "rc2")) == std::to_string(128 + c.Signal) + "\n";
-    })) << ReadFile(t.Dir / "rc2");
+      return RTrim(ProgramRun::ReadAll(t.Dir / "rc2")) == std::to_string(128 + c.Signal) + "\n";
+    })) << ProgramRun::ReadAll(t.Dir / "rc2");
     EXPECT_EQ(t.Rc(), "0");
     EXPECT_TRUE(t.ModesKept());
     EXPECT_EQ(t.Run("display -p -t t '#{alternate_on}'"), "0\n");

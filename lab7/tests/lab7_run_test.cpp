@@ -6,14 +6,17 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "testsupport/program_run.h"
+#include "testsupport/screen_log.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace ProgramRun;
 using Block = std::vector<std::string>;
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/generator.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
@@ -58,10 +59,9 @@ TEST(LabKit, SortSampleOrdersAscendingKeepingEqualValuesTogether) {
 // The title screen in the screen log: 25 closed lines scroll the screen up by one, so the
 // prompt stands on the bottom row; keys other than Enter are ignored.
 TEST(LabKit, TitleScreenFillsTheScreenAndWaitsForEnter) {
-  char dir[] = "/tmp/labkit-test-XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  const std::string log = std::string(dir) + "/log", keys = std::string(dir) + "/keys";
-  std::ofstream(keys) << "ab\n";
+  const ProgramRun::ScratchDir dir;
+  const std::string log = (dir / "log").string(), keys = (dir / "keys").string();
+  dir.Write("keys", "ab\n");
   const int in = open(keys.c_str(), O_RDONLY), out = open("/dev/null", O_WRONLY);
   ASSERT_GE(in, 0);
   const int savedOut = dup(1);
@@ -118,7 +118,6 @@ TEST(LabKit, TitleScreenFillsTheScreenAndWaitsForEnter) {
     want.erase(want.find_last_not_of(' ') + 1);
     EXPECT_EQ(text, want) << "row " << r + 1;
   }
-  std::system((std::string("rm -rf ") + dir).c_str());
 }
 
 }  // namespace

@@ -139,16 +139,16 @@ TEST(Launcher, WritesInTheCodesetOfTheLocale) {
     std::string words;
     for (const std::string& a : args) words += " " + a;
     SCOPED_TRACE(words);
-    const std::string out = (dir / "koi8").string();
-    const int status =
-        std::system(("cd " + dir.Path.string() + " && LOCPATH=" + locales +
-                     " LC_ALL=ru_RU.KOI8-R " + Launcher + words + " >" + out + " 2>&1")
-                        .c_str());
-    ASSERT_NE(status, -1);
+    ProgramRun::Spec koi8;
+    koi8.Argv = {Launcher};
+    koi8.Argv.insert(koi8.Argv.end(), args.begin(), args.end());
+    koi8.Dir = dir.Path;
+    koi8.Env = {"LOCPATH=" + locales, "LC_ALL=ru_RU.KOI8-R"};
+    const Result inKoi8 = ProgramRun::Run(koi8);
     const Result utf8 = Problab(args);
     const std::string said = utf8.Output + utf8.Errors;
     EXPECT_NE(said.find("работ"), std::string::npos) << said;
-    EXPECT_EQ(ProgramRun::ReadAll(out), Cp866::Convert(said, "UTF-8", "KOI8-R"));
+    EXPECT_EQ(inKoi8.Output + inKoi8.Errors, Cp866::Convert(said, "UTF-8", "KOI8-R"));
   }
 }
 

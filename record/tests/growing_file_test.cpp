@@ -3,25 +3,16 @@
 #include "record/growing_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
-std::string Contents(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using ProgramRun::ReadAll;
 
 TEST(GrowingFile, HoldsWhatHasGrownAndTheLastTail) {
-  const auto path =
-      std::filesystem::temp_directory_path() / ("growing-file-test-" + std::to_string(getpid()));
-  std::filesystem::remove(path);
+  const ProgramRun::ScratchDir dir;
+  const auto path = dir / "report.html";
   {
     Record::GrowingFile f;
     ASSERT_TRUE(f.Create(path.string()));
@@ -38,13 +29,12 @@ TEST(GrowingFile, HoldsWhatHasGrownAndTheLastTail) {
     };
     for (const auto& s : steps) {
       EXPECT_TRUE(f.Flush(s.Grown, s.Tail));
-      EXPECT_EQ(Contents(path), s.File);
+      EXPECT_EQ(ReadAll(path), s.File);
     }
     Record::GrowingFile again;
     EXPECT_FALSE(again.Create(path.string()));
   }
-  EXPECT_EQ(Contents(path), "<pre>\nВведите n\n50\n</pre>\n<p>Работа завершена.</p>");
-  std::filesystem::remove(path);
+  EXPECT_EQ(ReadAll(path), "<pre>\nВведите n\n50\n</pre>\n<p>Работа завершена.</p>");
 }
 
 }  // namespace

@@ -4,15 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 
-#include "console/tests/tmux_terminal.h"
 #include "graphkit/png_image.h"
 #include "testsupport/program_run.h"
+#include "testsupport/tmux_terminal.h"
 
 namespace {
 
@@ -139,9 +141,10 @@ TEST_F(Lab3Record, ADirectoryThatIsNotEmptyIsRefusedBeforeTheWork) {
   EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()), 1);
 
   // A program asked for its version does no work and keeps no record.
-  const std::string version = "PROBLAB_RECORD='" + (Records / "version").string() + "' '" +
-                              PROBLAB_BIN_DIR + "/lab3' --version > /dev/null";
-  EXPECT_EQ(std::system(version.c_str()), 0);
+  ProgramRun::Spec version;
+  version.Argv = {ProgramRun::Binary("lab3"), "--version"};
+  version.Env = {"PROBLAB_RECORD=" + (Records / "version").string()};
+  EXPECT_EQ(ProgramRun::Run(version).ExitCode, 0);
   EXPECT_FALSE(fs::exists(Records / "version"));
 
   // Nothing to replay: refused too.
@@ -187,7 +190,7 @@ TEST_F(Lab3Record, AFailureToWriteIsToldOnceAndTheWorkGoesOn) {
 
 TEST(RecordInTerminal, Lab3WithItsPictureEndedByCtrlCIsConfirmed) {
   using namespace TmuxTerminal;
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  SKIP_WITHOUT_TMUX();
   Terminal t(24, "record");
   const fs::path dir = t.Dir / "rec";
   auto shows = [&](const std::string& text) {
@@ -345,18 +348,53 @@ TEST(RecordOfFiles, ANameOutsideTheWorkingFolderIsNotKept) {
 // neither read (the verdict would differ) nor written. A change to any screen or figure fails
 // here with its first differing line; make_golden.sh records them anew after a deliberate
 // change.
+const fs::path Golden = fs::path(PROBLAB_SOURCE_DIR) / "record/tests/golden";
+
 std::vector<std::string> GoldenRecords() {
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(fs::path(PROBLAB_SOURCE_DIR) / "record/tests/golden"))
+  for (const auto& e : fs::directory_iterator(Golden))
     if (fs::exists(e.path() / "session")) names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
 
+// The transcript of a record of a program's full run: the program's own expected transcript
+// of it (named by transcript.ref's "from" line) without its trailing blanks, as a record keeps
+// its lines, and a picture's line after each line that a "picture" line names.
+std::string TranscriptOfAFullRun(const std::string& ref) {
+  std::istringstream lines(ref);
+  std::string word, from;
+  lines >> word >> from;
+  std::istringstream full(WithoutTrailingBlanks(ReadAll(fs::path(PROBLAB_SOURCE_DIR) / from)));
+  std::string transcript, line;
+  int at = 0, picture = 0;
+  for (int after; lines >> word >> after;) {
+    for (; at < after && std::getline(full, line); ++at) transcript += line + "\n";
+    char name[32];
+    std::snprintf(name, sizeof name, "picture-%03d.png", ++picture);
+    transcript += "[Рисунок " + std::to_string(picture) + ": " + name + "]\n";
+  }
+  while (std::getline(full, line)) transcript += line + "\n";
+  return transcript;
+}
+
+// A copy of the golden record in folder/name, with its transcript where it keeps only its
+// reference to the program's full run (so that a changed screen is recorded once, there).
+fs::path GoldenCopy(const std::string& name, const ScratchDir& folder) {
+  const fs::path copy = folder / name;
+  fs::copy(Golden / name, copy, fs::copy_options::recursive);
+  if (fs::exists(copy / "transcript.ref")) {
+    WriteAll(copy / "transcript.txt", TranscriptOfAFullRun(ReadAll(copy / "transcript.ref")));
+    fs::remove(copy / "transcript.ref");
+  }
+  return copy;
+}
+
 class GoldenSession : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenSession, IsConfirmedByItsReplayAndLeavesTheCallersFilesAlone) {
-  const fs::path dir = fs::path(PROBLAB_SOURCE_DIR) / "record/tests/golden" / GetParam();
+  ScratchDir copies;
+  const fs::path dir = GoldenCopy(GetParam(), copies);
   const std::string session = ReadAll(dir / "session");
   const std::string program = session.substr(8, session.find('\n') - 8);
   ScratchDir cwd;
@@ -381,13 +419,12 @@ INSTANTIATE_TEST_SUITE_P(Programs, GoldenSession, ::testing::ValuesIn(GoldenReco
                          });
 
 TEST(GoldenSession, ARecordOfAnotherVersionIsReplayedWithAWarning) {
-  ScratchDir copy;
-  const fs::path golden = fs::path(PROBLAB_SOURCE_DIR) / "record/tests/golden/lab1-stages";
-  fs::copy(golden, copy.Path / "rec");
-  const std::string session = ReadAll(copy.Path / "rec/session");
-  WriteAll(copy.Path / "rec/session",
+  ScratchDir copies;
+  const fs::path copy = GoldenCopy("lab1-stages", copies);
+  const std::string session = ReadAll(copy / "session");
+  WriteAll(copy / "session",
            std::regex_replace(session, std::regex("\nversion [^\n]*\n"), "\nversion 0.9.0\n"));
-  const auto replayed = Replay(copy.Path / "rec", "lab1");
+  const auto replayed = Replay(copy, "lab1");
   EXPECT_EQ(replayed.ExitCode, 0);
   EXPECT_EQ(replayed.Output, "Запись подтверждена\n");
   EXPECT_NE(replayed.Errors.find("the record was made by problab 0.9.0"), std::string::npos)
@@ -398,17 +435,15 @@ TEST(GoldenSession, ARecordOfAnotherVersionIsReplayedWithAWarning) {
 // found waiting; the replay answers the program's test the same way, so the dropped key does
 // not answer the question.
 TEST(GoldenSession, AKeyFoundWaitingIsDroppedAgainByTheReplay) {
-  const fs::path golden = fs::path(PROBLAB_SOURCE_DIR) / "record/tests/golden/lab5-omega-square";
-  const std::string session = ReadAll(golden / "session");
+  const std::string session = ReadAll(Golden / "lab5-omega-square/session");
   ASSERT_NE(session.find("\ntype N3\n"), std::string::npos);
   for (const auto& [inserted, confirmed] :
        {std::pair{"waiting\ntype x\n", true}, std::pair{"type x\n", false}}) {
-    ScratchDir copy;
-    fs::copy(golden, copy.Path / "rec");
-    WriteAll(copy.Path / "rec/session",
-             std::regex_replace(session, std::regex("\ntype N3\n"),
-                                std::string("\n") + inserted + "type N3\n"));
-    const auto replayed = Replay(copy.Path / "rec", "lab5");
+    ScratchDir copies;
+    const fs::path copy = GoldenCopy("lab5-omega-square", copies);
+    WriteAll(copy / "session", std::regex_replace(session, std::regex("\ntype N3\n"),
+                                                  std::string("\n") + inserted + "type N3\n"));
+    const auto replayed = Replay(copy, "lab5");
     EXPECT_EQ(replayed.ExitCode, confirmed ? 0 : 1) << inserted << replayed.Output;
   }
 }

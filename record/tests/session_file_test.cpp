@@ -102,6 +102,21 @@ TEST(SessionFile, TheFilesOfTheWorkingFolderAreNotedBetweenTheKeys) {
   EXPECT_EQ(s->Outside, std::vector<std::string>{"/home/s/7"});
 }
 
+// The replay reads the program line as the launcher does, which chose the work to start by it.
+TEST(SessionFile, TheProgramLineIsReadAsTheLauncherReadsIt) {
+  const struct {
+    const char* Line;
+    const char* Program;
+  } cases[] = {
+      {"program lab3\n", "lab3"}, {"program\tlab5 \r\n", "lab5"}, {"program  lab6\t\n", "lab6"}};
+  for (const auto& c : cases) {
+    std::string error;
+    const auto s = Record::ParseSession(std::string(c.Line) + "clock 10:00:00.00\n", error);
+    ASSERT_TRUE(s) << c.Line << error;
+    EXPECT_EQ(s->Program, c.Program) << c.Line;
+  }
+}
+
 TEST(SessionFile, ARecordThatBrokeOffInATypedLineIsRead) {
   std::string error;
   const auto s = Record::ParseSession("program lab1\nclock 10:00:00.00\ntype 12", error);
@@ -123,6 +138,7 @@ TEST(SessionFile, ADamagedFileIsRefusedByItsLine) {
       {"program p\nclock 00:00:00.00\nhello\n", "line 3: not a line of a session"},
       {"clock 00:00:00.00\n", "no program line"},
       {"program p\n", "no clock line"},
+      {"program \r\nclock 00:00:00.00\n", "line 1: no program named"},
       // A replay would copy or create these outside its scratch folder.
       {"program p\nclock 00:00:00.00\nfile ../notes\n", "line 3: \"../notes\" is outside"},
       {"program p\nclock 00:00:00.00\nfolder /home/t\n", "line 3: \"/home/t\" is outside"},

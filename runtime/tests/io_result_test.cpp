@@ -6,18 +6,18 @@
 
 namespace {
 
-TEST(IoResult, TakenOnceAndFirstFailureKept) {
-  IoResult();
-  SetIoResult(0);
-  EXPECT_EQ(IoResult(), 0);
-  SetIoResult(2);
-  SetIoResult(0);
-  SetIoResult(101);
-  EXPECT_EQ(IoResult(), 2);
-  EXPECT_EQ(IoResult(), 0);
+TEST(IOResult, TakenOnceAndFirstFailureKept) {
+  IOResult();
+  SetIOResult(0);
+  EXPECT_EQ(IOResult(), 0);
+  SetIOResult(2);
+  SetIOResult(0);
+  SetIOResult(101);
+  EXPECT_EQ(IOResult(), 2);
+  EXPECT_EQ(IOResult(), 0);
 }
 
-TEST(IoResult, ErrnoTable) {
+TEST(IOResult, ErrnoTable) {
   struct Case {
     int Err, Reading, Writing;
   };
@@ -27,8 +27,8 @@ TEST(IoResult, ErrnoTable) {
       {EBADF, 6, 6},  {ENOSPC, 100, 101}, {EIO, 100, 101},      {EDQUOT, 100, 101}, {0, 100, 101},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(IoCodeFromErrno(c.Err, false), c.Reading) << c.Err;
-    EXPECT_EQ(IoCodeFromErrno(c.Err, true), c.Writing) << c.Err;
+    EXPECT_EQ(IOCodeFromErrno(c.Err, false), c.Reading) << c.Err;
+    EXPECT_EQ(IOCodeFromErrno(c.Err, true), c.Writing) << c.Err;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "runtime/cp866.h"
 #include "runtime/io_result.h"
 #include "runtime/run_error.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
@@ -21,26 +22,17 @@ namespace fs = std::filesystem;
 class TextFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/problab-textfile-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    Dir = pattern;
     Previous = fs::current_path();
-    fs::current_path(Dir);
-    IoResult();
+    fs::current_path(Dir.Path);
+    IOResult();
   }
-  void TearDown() override {
-    fs::current_path(Previous);
-    fs::remove_all(Dir);
-  }
-  static std::string Bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  void TearDown() override { fs::current_path(Previous); }
+  static std::string Bytes(const fs::path& path) { return ProgramRun::ReadAll(path); }
   static void Put(const fs::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ProgramRun::WriteAll(path, std::string(bytes));
   }
-  fs::path Dir, Previous;
+  ProgramRun::ScratchDir Dir;
+  fs::path Previous;
 };
 
 TEST_F(TextFileTest, WritesCp866WithCrLf) {
@@ -56,7 +48,7 @@ TEST_F(TextFileTest, WritesCp866WithCrLf) {
             " 1.0E+00  3.271E+00\r\n");
   f.Close();
   EXPECT_FALSE(f.IsOpen());
-  EXPECT_EQ(IoResult(), 0);
+  EXPECT_EQ(IOResult(), 0);
   ASSERT_TRUE(f.Append("out"));
   f.WriteLn("end");
   f.Close();
@@ -83,7 +75,7 @@ TEST_F(TextFileTest, ReadsRealsFreeFormWithoutPhantomValues) {
     in.SkipLine();
     points.emplace_back(x, y);
   }
-  EXPECT_EQ(IoResult(), 0);
+  EXPECT_EQ(IOResult(), 0);
   ASSERT_EQ(points.size(), 2u);
   EXPECT_EQ(points[0], std::make_pair(1e-3, 2.124));
   EXPECT_EQ(points[1], std::make_pair(19.0, -3.271));
@@ -96,16 +88,16 @@ TEST_F(TextFileTest, NumbersMaySpanLinesAndABadOneIsSkipped) {
   EXPECT_EQ(in.ReadReal(), 1);
   EXPECT_EQ(in.ReadReal(), 2);
   EXPECT_EQ(in.ReadReal(), 0);
-  EXPECT_EQ(IoResult(), 106);
+  EXPECT_EQ(IOResult(), 106);
   EXPECT_EQ(in.ReadReal(), 4);
-  EXPECT_EQ(IoResult(), 0);
+  EXPECT_EQ(IOResult(), 0);
   EXPECT_EQ(in.ReadInteger(), 16);
   EXPECT_EQ(in.ReadInteger(), 0);  // outside 16 bits
-  EXPECT_EQ(IoResult(), 106);
+  EXPECT_EQ(IOResult(), 106);
   EXPECT_EQ(in.ReadInteger(), 5);
   EXPECT_TRUE(in.SeekEof());
   EXPECT_EQ(in.ReadReal(), 0);  // nothing left: 0, and no code
-  EXPECT_EQ(IoResult(), 0);
+  EXPECT_EQ(IOResult(), 0);
 }
 
 TEST_F(TextFileTest, LineEndsAndCtrlZ) {
@@ -140,29 +132,29 @@ TEST_F(TextFileTest, OpenFailuresGiveDosCodes) {
   fs::create_directory("folder");
   TextFile f;
   EXPECT_FALSE(f.Reset("missing"));
-  EXPECT_EQ(IoResult(), 2);
+  EXPECT_EQ(IOResult(), 2);
   EXPECT_FALSE(f.Reset(""));
-  EXPECT_EQ(IoResult(), 2);
+  EXPECT_EQ(IOResult(), 2);
   EXPECT_FALSE(f.Reset("nofolder/file"));
-  EXPECT_EQ(IoResult(), 2);
+  EXPECT_EQ(IOResult(), 2);
   EXPECT_FALSE(f.Rewrite("nofolder/file"));
-  EXPECT_EQ(IoResult(), 3);
+  EXPECT_EQ(IOResult(), 3);
   EXPECT_FALSE(f.Append("missing"));
-  EXPECT_EQ(IoResult(), 2);
+  EXPECT_EQ(IOResult(), 2);
   EXPECT_FALSE(f.Reset("folder"));
-  EXPECT_EQ(IoResult(), 5);
+  EXPECT_EQ(IOResult(), 5);
   EXPECT_FALSE(f.Rewrite("folder"));
-  EXPECT_EQ(IoResult(), 5);
+  EXPECT_EQ(IOResult(), 5);
   Put("plain", "x");
   EXPECT_FALSE(f.Rewrite("plain/file"));
-  EXPECT_EQ(IoResult(), 3);
+  EXPECT_EQ(IOResult(), 3);
   EXPECT_FALSE(f.Reset(std::string("plain\0x", 7)));
-  EXPECT_EQ(IoResult(), 2);
+  EXPECT_EQ(IOResult(), 2);
   EXPECT_FALSE(f.IsOpen());
   if (geteuid() != 0) {  // root reads and writes past the permission bits
     fs::permissions("plain", fs::perms::none);
     EXPECT_FALSE(f.Reset("plain"));
-    EXPECT_EQ(IoResult(), 5);
+    EXPECT_EQ(IOResult(), 5);
   }
 }
 
@@ -171,41 +163,41 @@ TEST_F(TextFileTest, DevicesAndFifosAreNotDataFiles) {
   ASSERT_EQ(mkfifo("pipe", 0600), 0);
   TextFile f;
   EXPECT_FALSE(f.Reset("/dev/zero"));
-  EXPECT_EQ(IoResult(), 5);
+  EXPECT_EQ(IOResult(), 5);
   EXPECT_FALSE(f.Reset("pipe"));
-  EXPECT_EQ(IoResult(), 5);
+  EXPECT_EQ(IOResult(), 5);
   EXPECT_FALSE(f.Rewrite("pipe"));  // no reader: the open fails instead of waiting for one
-  EXPECT_NE(IoResult(), 0);
+  EXPECT_NE(IOResult(), 0);
   EXPECT_FALSE(f.IsOpen());
 }
 
 TEST_F(TextFileTest, AFullDiskIsCode101) {
   TextFile f;
   ASSERT_TRUE(f.Rewrite("/dev/full"));
-  EXPECT_EQ(IoResult(), 0);
+  EXPECT_EQ(IOResult(), 0);
   f.WriteLn("x");
-  EXPECT_EQ(IoResult(), 101);
+  EXPECT_EQ(IOResult(), 101);
   f.Write("y");
-  EXPECT_EQ(IoResult(), 101);
+  EXPECT_EQ(IOResult(), 101);
   f.Close();
 }
 
 TEST_F(TextFileTest, WrongDirectionAndClosedFiles) {
   TextFile f;
   f.Write("x");
-  EXPECT_EQ(IoResult(), 103);
+  EXPECT_EQ(IOResult(), 103);
   EXPECT_TRUE(f.Eof());
-  EXPECT_EQ(IoResult(), 103);
+  EXPECT_EQ(IOResult(), 103);
   Put("data", "1\r\n");
   ASSERT_TRUE(f.Reset("data"));
   f.WriteLn("x");
-  EXPECT_EQ(IoResult(), 105);
+  EXPECT_EQ(IOResult(), 105);
   ASSERT_TRUE(f.Rewrite("other"));
   EXPECT_EQ(f.ReadLine(), "");
-  EXPECT_EQ(IoResult(), 104);
+  EXPECT_EQ(IOResult(), 104);
   f.Close();
   f.Close();
-  EXPECT_EQ(IoResult(), 0);
+  EXPECT_EQ(IOResult(), 0);
   EXPECT_EQ(Bytes("data"), "1\r\n");
 }
 
@@ -238,7 +230,7 @@ TEST_F(TextFileTest, AnEmptyNameWritesToTheScreen) {
   f.WriteLn("again");
   SetScreenWriter(nullptr);
   EXPECT_EQ(Screen, "ERROR !!\r\nagain\r\n");
-  EXPECT_EQ(IoResult(), 0);
+  EXPECT_EQ(IOResult(), 0);
   EXPECT_TRUE(fs::is_empty(fs::current_path()));
 }
 

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "console/tests/tmux_terminal.h"
+#include "testsupport/tmux_terminal.h"
 
 namespace {
 
 using namespace TmuxTerminal;
 
 TEST(FieldEditorOnATerminal, PastedRubbishIsRefusedWithoutAPauseForEachKey) {
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  SKIP_WITHOUT_TMUX();
   Terminal t(25, "beep");
   t.Start(std::string("PROBLAB_SCREEN_LOG=log '") + TEXTMENU_PROBE + "' edit 3 200");
   ASSERT_TRUE(WaitFor([&] { return t.Entries() >= 1; }));

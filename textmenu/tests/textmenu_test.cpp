@@ -6,15 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "testsupport/run_lab.h"
+#include "testsupport/program_run.h"
+#include "testsupport/screen_log.h"
 #include "textmenu/text_menu.h"
 
 namespace {
 
-using RunLab::Result;
+using ProgramRun::Result;
 
 Result Probe(const std::vector<std::string>& args, const std::string& keys) {
-  return RunLab::Run(TEXTMENU_PROBE, args, keys);
+  return ProgramRun::RunSavingPictures(TEXTMENU_PROBE, args, keys);
 }
 
 // The last line of standard error: the probe's report.
@@ -47,7 +48,7 @@ TEST_P(FieldEditor, EditsTheTextAndShowsItInTheField) {
   ASSERT_FALSE(screens.empty());
   std::string field = c.Expected;
   field.resize(static_cast<std::size_t>(c.Width), ' ');
-  EXPECT_EQ(RunLab::Cells(screens.back(), 5, 10, 9 + c.Width), field);
+  EXPECT_EQ(ProgramRun::Cells(screens.back(), 5, 10, 9 + c.Width), field);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,18 +130,18 @@ TEST(PopupMenu, ShowsFrameItemsBarAndHelpThenGivesTheScreenBack) {
   ASSERT_EQ(screens.size(), 4u);
   const auto &before = screens[0], &first = screens[1], &second = screens[2], &after = screens[3];
   // The frame around columns 11..40, rows 6..11, the title centred in its top line.
-  EXPECT_EQ(RunLab::Cells(first, 5, 10, 41), "╔════════════ Menu ════════════╗");
-  EXPECT_EQ(RunLab::Cells(first, 12, 10, 41), "╚══════════════════════════════╝");
-  EXPECT_EQ(RunLab::Cells(first, 6, 10, 41), "║                              ║");
-  EXPECT_EQ(RunLab::Cells(first, 9, 10, 41), "║  Beta                        ║");
-  EXPECT_EQ(RunLab::Row(first, 25), " Help line" + std::string(70, ' '));
+  EXPECT_EQ(ProgramRun::Cells(first, 5, 10, 41), "╔════════════ Menu ════════════╗");
+  EXPECT_EQ(ProgramRun::Cells(first, 12, 10, 41), "╚══════════════════════════════╝");
+  EXPECT_EQ(ProgramRun::Cells(first, 6, 10, 41), "║                              ║");
+  EXPECT_EQ(ProgramRun::Cells(first, 9, 10, 41), "║  Beta                        ║");
+  EXPECT_EQ(ProgramRun::Row(first, 25), " Help line" + std::string(70, ' '));
   // The hot character in attribute 15, the bar (20 cells) in 112 on the selected item only.
-  EXPECT_EQ(RunLab::Attribute(first, 13, 7), 15);
-  EXPECT_EQ(RunLab::Attribute(first, 14, 7), 7);
-  for (int x = 13; x < 33; ++x) EXPECT_EQ(RunLab::Attribute(first, x, 9), 112) << x;
-  EXPECT_EQ(RunLab::Attribute(first, 33, 9), 7);
-  EXPECT_EQ(RunLab::Attribute(second, 13, 9), 15);
-  EXPECT_EQ(RunLab::Attribute(second, 14, 11), 112);
+  EXPECT_EQ(ProgramRun::Attribute(first, 13, 7), 15);
+  EXPECT_EQ(ProgramRun::Attribute(first, 14, 7), 7);
+  for (int x = 13; x < 33; ++x) EXPECT_EQ(ProgramRun::Attribute(first, x, 9), 112) << x;
+  EXPECT_EQ(ProgramRun::Attribute(first, 33, 9), 7);
+  EXPECT_EQ(ProgramRun::Attribute(second, 13, 9), 15);
+  EXPECT_EQ(ProgramRun::Attribute(second, 14, 11), 112);
   // Saved under and the help row: all back as it was, cursor included.
   EXPECT_EQ(after.Rows, before.Rows);
   EXPECT_EQ(after.Attributes, before.Attributes);

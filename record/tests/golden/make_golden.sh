@@ -3,7 +3,10 @@
 # scripted keys and a fixed clock, kept as a record folder here (its report.html left out: a
 # replay does not read it). The files named after the keys (a variant file) are placed in the
 # run's working folder; the record keeps them in its files/ as it keeps whatever a student's
-# program reads, and a replay finds them there.
+# program reads, and a replay finds them there. A record of a program's scripted full run keeps
+# no transcript of its own: record_run_tests makes it from the program's tests/data/full_run.out
+# (its lines without their trailing blanks) and the lines its pictures follow, kept in
+# transcript.ref; so a changed screen is recorded once, in full_run.out, before this script runs.
 #   record/tests/golden/make_golden.sh build/bin     (writes anew every folder named below)
 set -euo pipefail
 bin=$(cd "$1" && pwd)
@@ -31,6 +34,17 @@ record() {  # NAME PROGRAM KEYS [FILE|FOLDER/...]; KEYS "@FILE" are the bytes of
   echo "$name: $(grep -c . "$here/$name/transcript.txt") lines, $(ls "$here/$name" | grep -c png) pictures"
 }
 
+refer() {  # NAME FOLDER: the record NAME of FOLDER's full run refers to its full_run.out
+  local dir=$here/$1 full=$2/tests/data/full_run.out picture='^\[Рисунок [0-9]+: picture-[0-9]+\.png\]$'
+  if ! diff <(sed 's/ *$//' "$source/$full") <(grep -Ev "$picture" "$dir/transcript.txt") >/dev/null; then
+    echo "$1: the record's transcript is not $full: make that anew first" >&2
+    exit 1
+  fi
+  { echo "from $full"; awk "/$picture/ { print \"picture \" NR - ++n }" "$dir/transcript.txt"; } \
+    >"$dir/transcript.ref"
+  rm "$dir/transcript.txt"
+}
+
 files=$(mktemp -d)
 variant2=$files/2 rout=$files/Rout
 cp "$source/fitgraph/tests/data/variant2" "$variant2"
@@ -40,10 +54,10 @@ record fittext-stages fittext $'1\n2\n2\n2\n2\n2\n2\n2\n3\n1\n1\nn2\nn3\ny2\n4\n
 record fitgraph-stages fitgraph $'1\n2\n2\n2\n2\n2\n2\n2\nq3\n1\n1\nn2\ny2\n1\nr1\n2\ny6\nr2\n4\nnx0\ny' \
   "$variant2" "$rout" out/
 record vargen-variant vargen $'5\nxy7\nn'
-record lab1-stages lab1 "@$source/lab1/tests/data/full_run.keys"
-record lab3-two-passes lab3 "@$source/lab3/tests/data/full_run.keys"
+record lab1-stages lab1 "@$source/lab1/tests/data/full_run.keys" && refer lab1-stages lab1
+record lab3-two-passes lab3 "@$source/lab3/tests/data/full_run.keys" && refer lab3-two-passes lab3
 record lab5-both-tasks lab5 "x${up}"$'\r'"22"$'\r'"z"$'\r\r'"5634"$'1\r'"7"$'100\r120\r2\rn80\r0.3\rnna'"${down}"$'\r'
 record lab5-omega-square lab5 $'\r70\r401\r1\r2\r400\r0\ry2\r\r1e1\rN3\r0.3\rnY50\r0.4\rnn\r'
-record lab6-three-tasks lab6 $'\r49\r201\r50\r\r\r0\rx\r60\r0\r\ry10\r\rnz55\r-5\r\rNnq\r\r\r'
-record lab7-orders lab7 "@$source/lab7/tests/data/full_run.keys"
+record lab6-three-tasks lab6 "@$source/lab6/tests/data/full_run.keys" && refer lab6-three-tasks lab6
+record lab7-orders lab7 "@$source/lab7/tests/data/full_run.keys" && refer lab7-orders lab7
 rm -rf "$files"
