@@ -15,8 +15,9 @@ struct Program {
   std::string Title;  // for the report, UTF-8: the work's line in the suite's table
 };
 
-// One line on standard error and exit code 2: a setting of the record that cannot be kept.
-[[noreturn]] void Refuse(const std::string& why);
+// One line (Messages::Line) on standard error and exit code 2: a setting of the record that
+// cannot be kept.
+[[noreturn]] void Refuse(const std::string& line);
 
 namespace Recorder {
 void Start(const Program& program, const std::string& dir);

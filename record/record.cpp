@@ -9,6 +9,7 @@
 #include "record/modes.h"
 #include "record/visible_text.h"
 #include "runtime/cp866.h"
+#include "runtime/messages.h"
 #include "suite/works.h"
 
 namespace Record {
@@ -49,8 +50,8 @@ bool GivenArguments() {
 
 }  // namespace
 
-void Refuse(const std::string& why) {
-  std::fprintf(stderr, "problab: %s\n", Visible(why).c_str());
+void Refuse(const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);
   std::_Exit(2);
 }
@@ -60,9 +61,8 @@ bool Begin(const char* name) {
   if ((record.empty() && replay.empty()) || GivenArguments()) return true;
   const Program program{name, Title(name)};
   if (!record.empty() && !replay.empty())
-    Refuse(
-        "PROBLAB_RECORD and PROBLAB_REPLAY are both set: a run either keeps a record or "
-        "replays one");
+    Refuse(Messages::Line(
+        "заданы и PROBLAB_RECORD, и PROBLAB_REPLAY: сеанс либо записывают, либо повторяют"_cp866));
   if (!record.empty()) {
     Recorder::Start(program, record);
     Console::Observe({.Written = Recorder::Write,

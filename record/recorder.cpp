@@ -20,7 +20,9 @@
 #include "record/plain_files.h"
 #include "record/session_file.h"
 #include "record/transcript.h"
+#include "runtime/cp866.h"
 #include "runtime/generator.h"
+#include "runtime/messages.h"
 #include "runtime/run_error.h"
 #include "runtime/text_file.h"
 #include "suite/version.h"
@@ -62,8 +64,8 @@ void Fail() {
   State& s = S();
   if (s.FailureTold) return;
   s.FailureTold = true;
-  std::fprintf(stderr, "problab: the record in %s cannot be written (%s); the work goes on\n",
-               s.Dir.c_str(), std::strerror(errno));
+  Messages::Warn(Messages::Line("не удается писать запись сеанса в "_cp866, s.Dir, "", errno) +
+                Cp866::ToLocale("; работа продолжается"_cp866));
 }
 
 void FlushSession() {
@@ -123,13 +125,14 @@ void CreateDirectory(const std::string& dir) {
   const std::string setting = "PROBLAB_RECORD=" + dir;
   struct stat st {};
   if (stat(dir.c_str(), &st) == 0) {
-    if (!S_ISDIR(st.st_mode)) Refuse(setting + ": not a directory");
+    if (!S_ISDIR(st.st_mode)) Refuse(Messages::Line("", setting, ": это не каталог"_cp866));
     if (!IsEmptyDirectory(dir))
-      Refuse(setting + ": the directory is not empty, and a record is never overwritten");
+      Refuse(Messages::Line("", setting,
+                            ": каталог не пуст, а запись никогда не пишется поверх другой"_cp866));
     return;
   }
   if (!MakeDirectories(dir))
-    Refuse(setting + ": the directory cannot be created (" + std::strerror(errno) + ")");
+    Refuse(Messages::Line("", setting, ": не удается создать каталог"_cp866, errno));
 }
 
 }  // namespace
@@ -143,8 +146,8 @@ void Start(const Program& program, const std::string& dir) {
        {std::pair{&s.TranscriptFile, "transcript.txt"}, std::pair{&s.SessionFile, "session"},
         std::pair{&s.ReportFile, "report.html"}})
     if (!file->Create(dir + "/" + name))
-      Refuse("PROBLAB_RECORD=" + dir + ": " + name + " cannot be created (" + std::strerror(errno) +
-             ")");
+      Refuse(Messages::Line("", "PROBLAB_RECORD=" + dir,
+                            std::string(": не удается создать "_cp866) + name, errno));
   s.Pictures = GraphKit::PictureFiles(dir);
   s.Files = KeptFiles(dir);
   const std::string date = Now();

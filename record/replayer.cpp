@@ -26,6 +26,7 @@
 #include "record/working_folder.h"
 #include "runtime/cp866.h"
 #include "runtime/generator.h"
+#include "runtime/messages.h"
 #include "runtime/run_error.h"
 #include "runtime/text_file.h"
 #include "suite/version.h"
@@ -107,8 +108,10 @@ void Finish() {
   const std::string replayed = s.Lines.TakeFinished() + s.Lines.OpenLine();
   const std::optional<Difference> d = Compare(recorded, replayed, s.Recorded.Complete, SamePicture);
   if (!d && !s.Recorded.Complete)
-    std::fprintf(stderr, "problab: the record breaks off (%s); confirmed as far as it goes\n",
-                 s.Recorded.Ended ? Visible(s.Recorded.End).c_str() : "no end line");
+    Messages::Warn(Messages::Line(
+        "запись обрывается ("_cp866,
+        s.Recorded.Ended ? Visible(s.Recorded.End) : Cp866::ToLocale("нет строки конца"_cp866),
+        "); подтверждено то, что в ней есть"_cp866));
   const std::string text = Cp866::ToLocale(Cp866::FromUtf8(Verdict(d)));
   [[maybe_unused]] const ssize_t n = write(s.VerdictFd, text.data(), text.size());
   std::fflush(stderr);
@@ -120,8 +123,8 @@ void Finish() {
 bool InsideScratchFolder(const std::string& name) {
   if (InsideWorkingFolder(name)) return true;
   if (S().Refused.insert(name).second)
-    std::fprintf(stderr, "problab: the replay keeps to its scratch folder and does not open %s\n",
-                 Visible(name).c_str());
+    Messages::Warn(Messages::Line(
+        "повтор не выходит из своего временного каталога и не открывает "_cp866, Visible(name), ""));
   return false;
 }
 
@@ -131,7 +134,7 @@ void Detach() {
   s.VerdictFd = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
   const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
   if (s.VerdictFd < 0 || null < 0 || dup2(null, STDIN_FILENO) < 0 || dup2(null, STDOUT_FILENO) < 0)
-    Refuse("the replay cannot detach from the terminal");
+    Refuse(Messages::Line("повтору не удается отключиться от терминала"_cp866, errno));
   close(null);
 }
 
@@ -143,26 +146,30 @@ void Start(const Program& program, const std::string& dir) {
   s.Dir = dir;
   if (dir.front() != '/') {
     char cwd[4096];
-    if (getcwd(cwd, sizeof cwd) == nullptr) Refuse("the replay cannot tell its current directory");
+    if (getcwd(cwd, sizeof cwd) == nullptr) Refuse(Messages::Line("повтору не удается узнать текущий каталог"_cp866, errno));
     s.Dir = std::string(cwd) + "/" + dir;
   }
   const std::string setting = "PROBLAB_REPLAY=" + dir;
   std::string text, error;
-  if (!ReadFile(s.Dir + "/session", text)) Refuse(setting + ": no record there (no session file)");
+  if (!ReadFile(s.Dir + "/session", text)) Refuse(Messages::Line("", setting, ": здесь нет записи (нет файла session)"_cp866));
   std::optional<Session> session = ParseSession(text, error);
-  if (!session) Refuse(setting + ": the session file is damaged, " + error);
+  if (!session)
+    Refuse(Messages::Line("", setting, ": файл session испорчен, "_cp866) + Visible(error));
   s.Recorded = std::move(*session);
   s.Clock = s.Recorded.Clock;
   if (s.Recorded.Program != program.Name)
-    Refuse(setting + ": the record is of " + s.Recorded.Program + ", not of " + program.Name);
+    Refuse(Messages::Line("", setting, ": это запись работы "_cp866) + Visible(s.Recorded.Program) +
+           Cp866::ToLocale(", а не "_cp866) + program.Name);
   if (!ReadFile(s.Dir + "/transcript.txt", text))
-    Refuse(setting + ": the record has no transcript.txt");
+    Refuse(Messages::Line("", setting, ": в записи нет transcript.txt"_cp866));
   if (s.Recorded.Version != Suite::Version)
-    std::fprintf(stderr,
-                 "problab: the record was made by problab %s, this is problab %.*s; replayed "
-                 "all the same\n",
-                 s.Recorded.Version.empty() ? "(no version)" : s.Recorded.Version.c_str(),
-                 static_cast<int>(Suite::Version.size()), Suite::Version.data());
+    Messages::Warn(Messages::Line("запись сделана problab "_cp866,
+                                  s.Recorded.Version.empty()
+                                      ? Cp866::ToLocale("(без версии)"_cp866)
+                                      : Visible(s.Recorded.Version),
+                                  std::string(", а это problab "_cp866) +
+                                      std::string(Suite::Version) +
+                                      std::string("; повтор все равно"_cp866)));
   s.Refused.insert(s.Recorded.Outside.begin(), s.Recorded.Outside.end());  // told already
   ScratchFolder::EnterAndRemoveAfter(ScratchFolder::Make(s.Recorded, s.Dir));
   Detach();

@@ -14,6 +14,8 @@
 #include "record/plain_files.h"
 #include "record/visible_text.h"
 #include "record/working_folder.h"
+#include "runtime/cp866.h"
+#include "runtime/messages.h"
 
 namespace Record::ScratchFolder {
 
@@ -54,31 +56,32 @@ std::string Make(const Session& session, const std::string& recordDir) {
   const std::string under = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
   std::string folder = under + "/problab-replay-XXXXXX";
   if (mkdtemp(folder.data()) == nullptr)
-    Refuse("the replay cannot make its scratch folder in " + under + " (" + std::strerror(errno) +
-           ")");
+    Refuse(Messages::Line("повтору не удается создать временный каталог в "_cp866, under, "",
+                          errno));
   const std::string files = recordDir + "/files";
   for (const std::string& name : session.Folders)
     if (!MakeDirectories(folder + "/" + name))
-      RefuseAndRemove(folder, "the replay cannot make the folder " + name + " in " + folder + " (" +
-                                  std::strerror(errno) + ")");
+      RefuseAndRemove(folder, Messages::Line("повтору не удается создать каталог "_cp866,
+                                             Visible(name) + Cp866::ToLocale(" в "_cp866) + folder,
+                                             "", errno));
   for (const std::string& name : session.Files) {
     std::string bytes;
     if (!PlainFile(files, name) || !ReadFile(files + "/" + name, bytes)) {
-      std::fprintf(stderr, "problab: the record keeps no files/%s; replayed without it\n",
-                   Visible(name).c_str());
+      Messages::Warn(Messages::Line("в записи нет files/"_cp866, Visible(name),
+                                    "; повтор без него"_cp866));
       continue;
     }
     const std::string in = FolderOf(name);
     if (!MakeDirectories(in.empty() ? folder : folder + "/" + in) ||
         !WriteFile(folder + "/" + name, bytes))
-      RefuseAndRemove(folder, "the replay cannot copy files/" + name + " into " + folder + " (" +
-                                  std::strerror(errno) + ")");
+      RefuseAndRemove(folder, Messages::Line("повтору не удается скопировать files/"_cp866,
+                                             Visible(name) + Cp866::ToLocale(" в "_cp866) + folder,
+                                             "", errno));
   }
   for (const std::string& name : session.Outside)
-    std::fprintf(stderr,
-                 "problab: the recorded run used %s, outside its working folder, which a record "
-                 "does not keep: the replay cannot reproduce it\n",
-                 Visible(name).c_str());
+    Messages::Warn(Messages::Line(
+        "записанный сеанс обращался к "_cp866, Visible(name),
+        " вне своего рабочего каталога, а запись такого не хранит: повтор его не воспроизведет"_cp866));
   return folder;
 }
 
@@ -86,9 +89,10 @@ void EnterAndRemoveAfter(const std::string& folder) {
   std::fflush(nullptr);
   const pid_t pid = fork();
   if (pid < 0)
-    RefuseAndRemove(folder, std::string("the replay cannot start (") + std::strerror(errno) + ")");
+    RefuseAndRemove(folder, Messages::Line("повтор не удается начать"_cp866, errno));
   if (pid == 0) {
-    if (chdir(folder.c_str()) != 0) Refuse("the replay cannot enter its scratch folder " + folder);
+    if (chdir(folder.c_str()) != 0) Refuse(Messages::Line("повтору не удается войти во временный каталог "_cp866, folder, "",
+                                                errno));
     return;
   }
   Child = pid;

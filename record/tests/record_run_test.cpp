@@ -136,7 +136,7 @@ TEST_F(Lab3Record, ADirectoryThatIsNotEmptyIsRefusedBeforeTheWork) {
   EXPECT_EQ(run.ExitCode, 2);
   EXPECT_EQ(run.Output, "");
   EXPECT_EQ(run.Errors, "problab: PROBLAB_RECORD=" + Dir.string() +
-                            ": the directory is not empty, and a record is never overwritten\n");
+                            ": каталог не пуст, а запись никогда не пишется поверх другой\n");
   EXPECT_EQ(ReadAll(Dir / "notes.txt"), "mine");
   EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()), 1);
 
@@ -150,7 +150,7 @@ TEST_F(Lab3Record, ADirectoryThatIsNotEmptyIsRefusedBeforeTheWork) {
   // Nothing to replay: refused too.
   const auto nothing = Replay(Records / "none");
   EXPECT_EQ(nothing.ExitCode, 2);
-  EXPECT_NE(nothing.Errors.find("no record there"), std::string::npos);
+  EXPECT_NE(nothing.Errors.find("здесь нет записи"), std::string::npos);
 }
 
 TEST_F(Lab3Record, EndOfInputLeavesARecordMarkedAsEndedEarlyThatIsConfirmed) {
@@ -163,11 +163,11 @@ TEST_F(Lab3Record, EndOfInputLeavesARecordMarkedAsEndedEarlyThatIsConfirmed) {
   const auto replayed = Replay(Dir);
   EXPECT_EQ(replayed.ExitCode, 0) << replayed.Errors;
   EXPECT_EQ(replayed.Output, "Запись подтверждена\n");
-  EXPECT_NE(replayed.Errors.find("breaks off (early: end of input)"), std::string::npos);
+  EXPECT_NE(replayed.Errors.find("запись обрывается (early: end of input)"), std::string::npos);
   // A record of another program is not replayed as this one.
   const auto other = Replay(Dir, "lab7");
   EXPECT_EQ(other.ExitCode, 2);
-  EXPECT_NE(other.Errors.find("the record is of lab3, not of lab7"), std::string::npos);
+  EXPECT_NE(other.Errors.find("это запись работы lab3, а не lab7"), std::string::npos);
 }
 
 TEST_F(Lab3Record, AFailureToWriteIsToldOnceAndTheWorkGoesOn) {
@@ -181,8 +181,8 @@ TEST_F(Lab3Record, AFailureToWriteIsToldOnceAndTheWorkGoesOn) {
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(ReadAll(Work.Path / "rc"), "0\n");
   EXPECT_EQ(ReadAll(Work.Path / "errors"),
-            "problab: the record in " + Dir.string() +
-                " cannot be written (File too large); the work goes on\n");
+            "problab: не удается писать запись сеанса в " + Dir.string() +
+                ": File too large; работа продолжается\n");
   EXPECT_EQ(fs::file_size(Dir / "transcript.txt"), 20480u);
   const std::string session = ReadAll(Dir / "session");
   EXPECT_EQ(session.substr(session.size() - 13), "end complete\n");
@@ -337,9 +337,9 @@ TEST(RecordOfFiles, ANameOutsideTheWorkingFolderIsNotKept) {
     ScratchDir elsewhere;
     const auto replayed = ReplayFrom(elsewhere, dir, "fittext");
     EXPECT_EQ(replayed.ExitCode, 1) << name;
-    EXPECT_EQ(replayed.Errors, "problab: the recorded run used " + name +
-                                   ", outside its working folder, which a record does not keep: "
-                                   "the replay cannot reproduce it\n");
+    EXPECT_EQ(replayed.Errors, "problab: записанный сеанс обращался к " + name +
+                                   " вне своего рабочего каталога, а запись такого не хранит: "
+                                   "повтор его не воспроизведет\n");
   }
 }
 
@@ -427,7 +427,7 @@ TEST(GoldenSession, ARecordOfAnotherVersionIsReplayedWithAWarning) {
   const auto replayed = Replay(copy, "lab1");
   EXPECT_EQ(replayed.ExitCode, 0);
   EXPECT_EQ(replayed.Output, "Запись подтверждена\n");
-  EXPECT_NE(replayed.Errors.find("the record was made by problab 0.9.0"), std::string::npos)
+  EXPECT_NE(replayed.Errors.find("запись сделана problab 0.9.0, а это problab "), std::string::npos)
       << replayed.Errors;
 }
 
