@@ -26,6 +26,8 @@ add_custom_target(debian_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/debian/chan
 # A package with a Debian revision is not native: its changelog is changelog.Debian.
 install(FILES ${PROJECT_BINARY_DIR}/debian/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR}
         RENAME changelog.Debian.gz)
+install(FILES ${_problab_debian}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME problab)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME problab)

@@ -268,6 +268,9 @@ TEST_F(StandInTree, AMissingProgramIsReportedNotSearchedElsewhere) {
 TEST_F(StandInTree, WithoutProcItRefusesRatherThanTrustArgv0) {
   if (geteuid() != 0 || std::system("unshare -m true 2>/dev/null") != 0)
     GTEST_SKIP() << "skipped: a mount namespace needs root and unshare";
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "skipped: the sanitizers' run time itself needs /proc";
+#endif
   ScratchDir fake;  // a tree of eve's, with its own stand-in lab1
   fs::copy(Tree.Path, fake.Path, fs::copy_options::recursive);
   const std::string launcher = (Tree.Path / "bin" / "problab").string();
