@@ -4,6 +4,7 @@
 // the work; a new sample for a new clock; and the end of the typed input.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -227,6 +228,26 @@ TEST_F(Lab3Run, APictureFolderIsMadeOrWhyNotIsSaid) {
     EXPECT_EQ(r.Errors, c.Errors);
     EXPECT_EQ(fs::exists(Dir / c.Folder / "picture-002.png"), c.Saved);
   }
+}
+
+// Without libpng (the library's file hidden in a mount namespace of the run) the reason said is
+// the library, not the folder.
+TEST_F(Lab3Run, APictureNotSavedForWantOfLibpngSaysSo) {
+  if (geteuid() != 0 || std::system("unshare -m true 2>/dev/null") != 0)
+    GTEST_SKIP() << "skipped: a mount namespace needs root and unshare";
+  Dir.Write("keys", ProgramRun::Expected("lab3", "full_run.keys"));
+  const std::string cmd =
+      "cd '" + Dir.Path.string() +
+      "' && lib=$(ldconfig -p | sed -n 's/.*libpng16\\.so\\.16 .*=> //p' | head -n 1) && "
+      "[ -n \"$lib\" ] && LC_ALL=C.UTF-8 PROBLAB_CLOCK=" + ProgramRun::DefaultClock +
+      " PROBLAB_PICTURES=new unshare -m sh -c 'mount --bind /dev/null \"$(readlink -f \"$1\")\" "
+      "&& exec \"$2\"' sh \"$lib\" '" + ProgramRun::Binary("lab3") + "' < keys > out 2> err";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_EQ(Dir.Read("err"),
+            "problab: создан каталог для рисунков new\n"
+            "problab: не удается сохранить рисунок new/picture-001.png: не загружается "
+            "библиотека libpng16.so.16\n");
+  EXPECT_TRUE(fs::is_empty(Dir / "new"));
 }
 
 }  // namespace
