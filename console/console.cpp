@@ -72,13 +72,23 @@ void BeforeWait() {
   if (Watch.BeforeWait) Watch.BeforeWait();
 }
 
+// A window smaller than the program needs shows a line saying so in place of the screen or
+// the picture, and no key is taken until it has grown, so nothing is typed into a screen that
+// cannot be seen. What is typed meanwhile stays unread, in order, for the screen drawn whole
+// again: type-ahead is kept as everywhere else, and a key read blind would act on a screen
+// unseen.
+bool MustHold() {
+  if (!TerminalOut || !TerminalBackend::TooSmall()) return false;
+  if (Graphics && Hooks.Hide) Hooks.Hide();
+  TerminalBackend::ShowSizeNote(!Graphics);
+  return true;
+}
+
 void OnWake() {
   if (!TerminalOut) return;
   if (!Graphics)
     TerminalBackend::Update(Model, CursorVisible(), true);
-  else if (TerminalBackend::TooSmall())
-    TerminalBackend::ShowSizeNote(false);  // the picture waits for the window to grow
-  else if (Hooks.Redraw)
+  else if (!MustHold() && Hooks.Redraw)  // a picture too waits for the window to grow
     Hooks.Redraw();
 }
 
@@ -115,17 +125,6 @@ void ScreenWriter(std::string_view cp866) {
 
 void FollowCursor() {
   if (TerminalOut && !TerminalBackend::LineMode()) TerminalBackend::FollowUp(Model.Y);
-}
-
-// A window smaller than the program needs shows a line saying so in place of the screen or
-// the picture, and no key is taken until it has grown, so nothing is typed into a screen that
-// cannot be seen. What is typed meanwhile stays unread, in order, for the screen drawn whole
-// again: type-ahead is kept as everywhere else, and a key read blind would act on a screen
-// unseen.
-bool MustHold() {
-  if (!TerminalOut || !TerminalBackend::TooSmall()) return false;
-  TerminalBackend::ShowSizeNote(!Graphics);
-  return true;
 }
 
 // The first call that places text itself ends the terminal's line mode.

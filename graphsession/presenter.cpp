@@ -121,9 +121,12 @@ std::string EnterBytes(Mode m) {
 
 std::string LeaveBytes(Mode m) {
   if (m == Mode::None) return {};
-  std::string out = m == Mode::Kitty ? Encode::KittyDelete(KittyImage) : std::string();
-  return out +
+  return HideBytes(m) +
          "\x1b[0m\x1b[2J\x1b[?1049l\x1b[?25h";  // SGR 0, ED 2, alternate screen off, cursor on
+}
+
+std::string HideBytes(Mode m) {
+  return m == Mode::Kitty ? Encode::KittyDelete(KittyImage) : std::string();
 }
 
 namespace {

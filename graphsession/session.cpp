@@ -184,6 +184,15 @@ void Redraw() {
   ShowPicture();
 }
 
+// The window is too small for the picture: it is taken off, once, and drawn anew when the
+// window has grown.
+void HidePicture() {
+  Session& s = Current();
+  if (!s.Entered || s.LastFrame.empty()) return;
+  Console::Terminal::WriteRaw(Present::HideBytes(s.Presenter));
+  s.LastFrame.clear();
+}
+
 void LeavePicture() {
   Session& s = Current();
   if (s.Entered) {
@@ -223,7 +232,7 @@ void InitGraphic() {
   Kit::SetHost({ErrorStop, ConsoleWrite});
   if (!Console::InGraphics())
     Console::BeginGraphics(
-        {[](std::string_view text) { Kit::WriteAtCursor(text); }, BeforeWait, Redraw});
+        {[](std::string_view text) { Kit::WriteAtCursor(text); }, BeforeWait, Redraw, HidePicture});
 }
 
 void LeaveGraphic() {
