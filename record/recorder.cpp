@@ -65,7 +65,7 @@ void Fail() {
   if (s.FailureTold) return;
   s.FailureTold = true;
   Messages::Warn(Messages::Line("не удается писать запись сеанса в "_cp866, s.Dir, "", errno) +
-                Cp866::ToLocale("; работа продолжается"_cp866));
+                 Cp866::ToLocale("; работа продолжается"_cp866));
 }
 
 void FlushSession() {

@@ -123,8 +123,9 @@ void Finish() {
 bool InsideScratchFolder(const std::string& name) {
   if (InsideWorkingFolder(name)) return true;
   if (S().Refused.insert(name).second)
-    Messages::Warn(Messages::Line(
-        "повтор не выходит из своего временного каталога и не открывает "_cp866, Visible(name), ""));
+    Messages::Warn(
+        Messages::Line("повтор не выходит из своего временного каталога и не открывает "_cp866,
+                       Visible(name), ""));
   return false;
 }
 
@@ -146,15 +147,18 @@ void Start(const Program& program, const std::string& dir) {
   s.Dir = dir;
   if (dir.front() != '/') {
     char cwd[4096];
-    if (getcwd(cwd, sizeof cwd) == nullptr) Refuse(Messages::Line("повтору не удается узнать текущий каталог"_cp866, errno));
+    if (getcwd(cwd, sizeof cwd) == nullptr)
+      Refuse(Messages::Line("повтору не удается узнать текущий каталог"_cp866, errno));
     s.Dir = std::string(cwd) + "/" + dir;
   }
   const std::string setting = "PROBLAB_REPLAY=" + dir;
   std::string text, error;
-  if (!ReadFile(s.Dir + "/session", text)) Refuse(Messages::Line("", setting, ": здесь нет записи (нет файла session)"_cp866));
+  if (!ReadFile(s.Dir + "/session", text))
+    Refuse(Messages::Line("", setting, ": здесь нет записи (нет файла session)"_cp866));
   std::optional<Session> session = ParseSession(text, error);
   if (!session)
-    Refuse(Messages::Line("", setting, ": файл session испорчен, "_cp866) + Visible(error));
+    Refuse(Messages::Line("", setting, ": файл session испорчен, "_cp866) +
+           Cp866::ToLocale(Cp866::FromUtf8(Visible(error))));
   s.Recorded = std::move(*session);
   s.Clock = s.Recorded.Clock;
   if (s.Recorded.Program != program.Name)
@@ -164,9 +168,8 @@ void Start(const Program& program, const std::string& dir) {
     Refuse(Messages::Line("", setting, ": в записи нет transcript.txt"_cp866));
   if (s.Recorded.Version != Suite::Version)
     Messages::Warn(Messages::Line("запись сделана problab "_cp866,
-                                  s.Recorded.Version.empty()
-                                      ? Cp866::ToLocale("(без версии)"_cp866)
-                                      : Visible(s.Recorded.Version),
+                                  s.Recorded.Version.empty() ? Cp866::ToLocale("(без версии)"_cp866)
+                                                             : Visible(s.Recorded.Version),
                                   std::string(", а это problab "_cp866) +
                                       std::string(Suite::Version) +
                                       std::string("; повтор все равно"_cp866)));

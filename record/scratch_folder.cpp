@@ -56,27 +56,27 @@ std::string Make(const Session& session, const std::string& recordDir) {
   const std::string under = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
   std::string folder = under + "/problab-replay-XXXXXX";
   if (mkdtemp(folder.data()) == nullptr)
-    Refuse(Messages::Line("повтору не удается создать временный каталог в "_cp866, under, "",
-                          errno));
+    Refuse(
+        Messages::Line("повтору не удается создать временный каталог в "_cp866, under, "", errno));
   const std::string files = recordDir + "/files";
   for (const std::string& name : session.Folders)
     if (!MakeDirectories(folder + "/" + name))
-      RefuseAndRemove(folder, Messages::Line("повтору не удается создать каталог "_cp866,
-                                             Visible(name) + Cp866::ToLocale(" в "_cp866) + folder,
-                                             "", errno));
+      RefuseAndRemove(
+          folder, Messages::Line("повтору не удается создать каталог "_cp866,
+                                 Visible(name) + Cp866::ToLocale(" в "_cp866) + folder, "", errno));
   for (const std::string& name : session.Files) {
     std::string bytes;
     if (!PlainFile(files, name) || !ReadFile(files + "/" + name, bytes)) {
-      Messages::Warn(Messages::Line("в записи нет files/"_cp866, Visible(name),
-                                    "; повтор без него"_cp866));
+      Messages::Warn(
+          Messages::Line("в записи нет files/"_cp866, Visible(name), "; повтор без него"_cp866));
       continue;
     }
     const std::string in = FolderOf(name);
     if (!MakeDirectories(in.empty() ? folder : folder + "/" + in) ||
         !WriteFile(folder + "/" + name, bytes))
-      RefuseAndRemove(folder, Messages::Line("повтору не удается скопировать files/"_cp866,
-                                             Visible(name) + Cp866::ToLocale(" в "_cp866) + folder,
-                                             "", errno));
+      RefuseAndRemove(
+          folder, Messages::Line("повтору не удается скопировать files/"_cp866,
+                                 Visible(name) + Cp866::ToLocale(" в "_cp866) + folder, "", errno));
   }
   for (const std::string& name : session.Outside)
     Messages::Warn(Messages::Line(
@@ -88,11 +88,11 @@ std::string Make(const Session& session, const std::string& recordDir) {
 void EnterAndRemoveAfter(const std::string& folder) {
   std::fflush(nullptr);
   const pid_t pid = fork();
-  if (pid < 0)
-    RefuseAndRemove(folder, Messages::Line("повтор не удается начать"_cp866, errno));
+  if (pid < 0) RefuseAndRemove(folder, Messages::Line("повтор не удается начать"_cp866, errno));
   if (pid == 0) {
-    if (chdir(folder.c_str()) != 0) Refuse(Messages::Line("повтору не удается войти во временный каталог "_cp866, folder, "",
-                                                errno));
+    if (chdir(folder.c_str()) != 0)
+      Refuse(Messages::Line("повтору не удается войти во временный каталог "_cp866, folder, "",
+                            errno));
     return;
   }
   Child = pid;

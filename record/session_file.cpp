@@ -141,7 +141,7 @@ std::optional<Session> ParseSession(std::string_view text, std::string& error) {
   bool haveProgram = false, haveClock = false;
   int number = 0;
   auto fail = [&](const std::string& why) {
-    error = "line " + std::to_string(number) + ": " + why;
+    error = "строка " + std::to_string(number) + ": " + why;
     return std::nullopt;
   };
   while (!text.empty()) {
@@ -149,26 +149,26 @@ std::optional<Session> ParseSession(std::string_view text, std::string& error) {
     const std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    if (s.Ended) return fail("a line after the end line");
+    if (s.Ended) return fail("строка после строки end");
     std::string_view rest;
     if (StartsWith(line, "type ", rest)) {
       const std::string cp866 = Cp866::FromUtf8(rest);
       for (char c : cp866) {
         Event e;
         e.Code = static_cast<uint8_t>(c);
-        if (!Typed(e.Code)) return fail("a character that is not typed on a type line");
+        if (!Typed(e.Code)) return fail("на строке type знак, которого не набирают");
         s.Events.push_back(e);
       }
     } else if (StartsWith(line, "key ", rest)) {
       const std::optional<Event> e = KeyOfName(rest);
-      if (!e) return fail("no key is called \"" + std::string(rest) + "\"");
+      if (!e) return fail("нет клавиши \"" + std::string(rest) + "\"");
       s.Events.push_back(*e);
     } else if (line == "waiting") {
       s.Events.push_back({Event::Kind::Waiting});
     } else if (StartsWith(line, "clock ", rest)) {
       Generator::TimeOfDay t{};
       if (!Generator::ParseTimeOfDay(std::string(rest).c_str(), t))
-        return fail("the clock is not HH:MM:SS.CC");
+        return fail("время не в виде ЧЧ:ММ:СС.СС");
       if (!haveClock) {
         s.Clock = t;
         haveClock = true;
@@ -178,7 +178,7 @@ std::optional<Session> ParseSession(std::string_view text, std::string& error) {
         s.Events.push_back(e);
       }
     } else if (const std::optional<std::string_view> program = ProgramOfLine(line)) {
-      if (program->empty()) return fail("no program named");
+      if (program->empty()) return fail("не названа программа");
       s.Program = *program;
       haveProgram = true;
     } else if (StartsWith(line, "version ", rest)) {
@@ -188,7 +188,7 @@ std::optional<Session> ParseSession(std::string_view text, std::string& error) {
     } else if (StartsWith(line, "file ", rest) || StartsWith(line, "folder ", rest)) {
       // A replay copies and creates these in its scratch folder: nothing beyond it.
       if (!InsideWorkingFolder(rest))
-        return fail("\"" + std::string(rest) + "\" is outside the working folder");
+        return fail("\"" + std::string(rest) + "\" вне рабочего каталога");
       (line[4] == ' ' ? s.Files : s.Folders).emplace_back(rest);
     } else if (StartsWith(line, "outside ", rest)) {
       s.Outside.emplace_back(rest);
@@ -197,12 +197,12 @@ std::optional<Session> ParseSession(std::string_view text, std::string& error) {
       s.Complete = rest == "complete";
       s.End = rest;
     } else if (!line.empty()) {
-      return fail("not a line of a session: \"" + std::string(line) + "\"");
+      return fail("это не строка сеанса: \"" + std::string(line) + "\"");
     }
   }
   number = 0;
-  if (!haveProgram) return fail("no program line");
-  if (!haveClock) return fail("no clock line");
+  if (!haveProgram) return fail("нет строки program");
+  if (!haveClock) return fail("нет строки clock");
   return s;
 }
 

@@ -180,9 +180,9 @@ TEST_F(Lab3Record, AFailureToWriteIsToldOnceAndTheWorkGoesOn) {
       "' > /dev/null 2> errors; echo $? > rc";
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(ReadAll(Work.Path / "rc"), "0\n");
-  EXPECT_EQ(ReadAll(Work.Path / "errors"),
-            "problab: не удается писать запись сеанса в " + Dir.string() +
-                ": File too large; работа продолжается\n");
+  EXPECT_EQ(ReadAll(Work.Path / "errors"), "problab: не удается писать запись сеанса в " +
+                                               Dir.string() +
+                                               ": File too large; работа продолжается\n");
   EXPECT_EQ(fs::file_size(Dir / "transcript.txt"), 20480u);
   const std::string session = ReadAll(Dir / "session");
   EXPECT_EQ(session.substr(session.size() - 13), "end complete\n");

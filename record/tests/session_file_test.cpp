@@ -131,17 +131,19 @@ TEST(SessionFile, ADamagedFileIsRefusedByItsLine) {
     const char* Text;
     const char* Error;
   } cases[] = {
-      {"program p\nclock 00:00:00.00\nkey Enterr\n", "line 3: no key is called \"Enterr\""},
-      {"program p\nclock 24:00:00.00\n", "line 2: the clock is not HH:MM:SS.CC"},
-      {"program p\nclock 00:00:00.00\nkey code 65\n", "line 3: no key is called \"code 65\""},
-      {"program p\nclock 00:00:00.00\nend complete\ntype 1\n", "line 4: a line after the end"},
-      {"program p\nclock 00:00:00.00\nhello\n", "line 3: not a line of a session"},
-      {"clock 00:00:00.00\n", "no program line"},
-      {"program p\n", "no clock line"},
-      {"program \r\nclock 00:00:00.00\n", "line 1: no program named"},
+      {"program p\nclock 00:00:00.00\nkey Enterr\n", "строка 3: нет клавиши \"Enterr\""},
+      {"program p\nclock 24:00:00.00\n", "строка 2: время не в виде ЧЧ:ММ:СС.СС"},
+      {"program p\nclock 00:00:00.00\nkey code 65\n", "строка 3: нет клавиши \"code 65\""},
+      {"program p\nclock 00:00:00.00\nend complete\ntype 1\n", "строка 4: строка после строки end"},
+      {"program p\nclock 00:00:00.00\nhello\n", "строка 3: это не строка сеанса"},
+      {"clock 00:00:00.00\n", "нет строки program"},
+      {"program p\n", "нет строки clock"},
+      {"program \r\nclock 00:00:00.00\n", "строка 1: не названа программа"},
       // A replay would copy or create these outside its scratch folder.
-      {"program p\nclock 00:00:00.00\nfile ../notes\n", "line 3: \"../notes\" is outside"},
-      {"program p\nclock 00:00:00.00\nfolder /home/t\n", "line 3: \"/home/t\" is outside"},
+      {"program p\nclock 00:00:00.00\nfile ../notes\n",
+       "строка 3: \"../notes\" вне рабочего каталога"},
+      {"program p\nclock 00:00:00.00\nfolder /home/t\n",
+       "строка 3: \"/home/t\" вне рабочего каталога"},
   };
   for (const auto& c : cases) {
     std::string error;
