@@ -1,7 +1,7 @@
 #include "graphkit/png_image.h"
 
-#include <csetjmp>
 #include <cerrno>
+#include <csetjmp>
 #include <cstdio>
 #include <vector>
 

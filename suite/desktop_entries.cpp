@@ -22,13 +22,19 @@ int main(int argc, char** argv) {
     const std::string text =
         "[Desktop Entry]\n"
         "Type=Application\n"
-        "Name=problab " + name + "\n"
-        "Comment=" + Cp866::ToUtf8(w.Summary) + "\n"
-        "Exec=problab " + name + "\n"
+        "Name=problab " +
+        name +
+        "\n"
+        "Comment=" +
+        Cp866::ToUtf8(w.Summary) +
+        "\n"
+        "Exec=problab " +
+        name +
+        "\n"
         "Terminal=true\n"
         "Categories=Education;Math;\n"
-        "Keywords=probability;statistics;" + Cp866::ToUtf8("вероятность;статистика;"_cp866) +
-        "\n";
+        "Keywords=probability;statistics;" +
+        Cp866::ToUtf8("вероятность;статистика;"_cp866) + "\n";
     const bool written = std::fputs(text.c_str(), f) >= 0;
     if (std::fclose(f) != 0 || !written) {
       std::perror(path.c_str());

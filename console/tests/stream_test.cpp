@@ -94,10 +94,9 @@ TEST(Stream, TheReasonIsInTheLanguageOfTheLocale) {
       "localedef -i ru_RU -f KOI8-R '" + (locales / "ru_RU.KOI8-R").string() + "' > /dev/null 2>&1";
   if (std::system(made.c_str()) != 0 || !locales.Exists("ru_RU.KOI8-R"))
     GTEST_SKIP() << "skipped: no ru_RU.KOI8-R locale could be made (Debian package locales)";
-  const ProgramRun::Result r =
-      RunProbe("keys", "q",
-               {"LOCPATH=" + locales.Path.string(), "LC_ALL=ru_RU.KOI8-R",
-                "PROBLAB_SCREEN_LOG=/dev/full"});
+  const ProgramRun::Result r = RunProbe(
+      "keys", "q",
+      {"LOCPATH=" + locales.Path.string(), "LC_ALL=ru_RU.KOI8-R", "PROBLAB_SCREEN_LOG=/dev/full"});
   EXPECT_EQ(Cp866::ToUtf8(Cp866::Convert(r.Errors, "KOI8-R", "CP866")),
             "problab: не удается записать журнал экрана /dev/full: На устройстве не осталось "
             "свободного места\n");

@@ -239,9 +239,11 @@ TEST_F(Lab3Run, APictureNotSavedForWantOfLibpngSaysSo) {
   const std::string cmd =
       "cd '" + Dir.Path.string() +
       "' && lib=$(ldconfig -p | sed -n 's/.*libpng16\\.so\\.16 .*=> //p' | head -n 1) && "
-      "[ -n \"$lib\" ] && LC_ALL=C.UTF-8 PROBLAB_CLOCK=" + ProgramRun::DefaultClock +
+      "[ -n \"$lib\" ] && LC_ALL=C.UTF-8 PROBLAB_CLOCK=" +
+      ProgramRun::DefaultClock +
       " PROBLAB_PICTURES=new unshare -m sh -c 'mount --bind /dev/null \"$(readlink -f \"$1\")\" "
-      "&& exec \"$2\"' sh \"$lib\" '" + ProgramRun::Binary("lab3") + "' < keys > out 2> err";
+      "&& exec \"$2\"' sh \"$lib\" '" +
+      ProgramRun::Binary("lab3") + "' < keys > out 2> err";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   EXPECT_EQ(Dir.Read("err"),
             "problab: создан каталог для рисунков new\n"
