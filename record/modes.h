@@ -15,13 +15,14 @@ struct Program {
   std::string Title;  // for the report, UTF-8: the work's line in the suite's table
 };
 
-// One line (Messages::Line) on standard error and exit code 2: a setting of the record that
-// cannot be kept.
-[[noreturn]] void Refuse(const std::string& line);
+// One line on standard error and exit code 2: a setting of the record that cannot be kept.
+[[noreturn]] void Refuse(const std::string& why);
 
 namespace Recorder {
 void Start(const Program& program, const std::string& dir);
 void Write(std::string_view cp866);
+void TextMoved();
+void ScreenAtKey(std::string_view cells, int columns, bool placed, bool cleared);
 void KeyTaken(uint8_t code);
 void KeyWaiting();
 void Flush();
@@ -33,6 +34,9 @@ void OnSignal(int sig);
 namespace Replayer {
 void Start(const Program& program, const std::string& dir);
 void Write(std::string_view cp866);
+void TextMoved();
+void ScreenAtKey(std::string_view cells, int columns, bool placed, bool cleared);
+void KeyTaken(uint8_t code);
 void Picture(const GraphKit::Bitmap& pixels);
 bool NextKey(uint8_t& code, uint8_t& scan);
 bool KeyWasWaiting();

@@ -10,12 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "record/messages.h"
 #include "record/modes.h"
 #include "record/plain_files.h"
-#include "record/visible_text.h"
+#include "record/record_limits.h"
 #include "record/working_folder.h"
-#include "runtime/cp866.h"
-#include "runtime/messages.h"
 
 namespace Record::ScratchFolder {
 
@@ -29,21 +28,6 @@ void PassOn(int sig) {
   if (Child > 0) kill(Child, sig);
 }
 
-// A regular file reached through folders alone: a record's files/ that leads elsewhere by a
-// link is not followed.
-bool PlainFile(const std::string& base, const std::string& name) {
-  struct stat st {};
-  std::string at = base;
-  for (std::size_t from = 0;; ++from) {
-    if (lstat(at.c_str(), &st) != 0) return false;
-    if (from > name.size()) return S_ISREG(st.st_mode);
-    if (!S_ISDIR(st.st_mode)) return false;
-    const std::size_t slash = std::min(name.find('/', from), name.size());
-    at += "/" + name.substr(from, slash - from);
-    from = slash;
-  }
-}
-
 [[noreturn]] void RefuseAndRemove(const std::string& folder, const std::string& why) {
   RemoveTree(folder);
   Refuse(why);
@@ -51,48 +35,65 @@ bool PlainFile(const std::string& base, const std::string& name) {
 
 }  // namespace
 
-std::string Make(const Session& session, const std::string& recordDir) {
+std::string Make(const Session& session, const std::string& recordDir,
+                 const std::string& teacherDir, std::string& otherFile) {
   const char* tmp = std::getenv("TMPDIR");
   const std::string under = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
   std::string folder = under + "/problab-replay-XXXXXX";
   if (mkdtemp(folder.data()) == nullptr)
-    Refuse(
-        Messages::Line("повтору не удается создать временный каталог в "_cp866, under, "", errno));
+    Refuse("повтору не удаётся создать временный каталог в " + under + " (" + SystemError(errno) +
+           ")");
   const std::string files = recordDir + "/files";
   for (const std::string& name : session.Folders)
     if (!MakeDirectories(folder + "/" + name))
-      RefuseAndRemove(
-          folder, Messages::Line("повтору не удается создать каталог "_cp866,
-                                 Visible(name) + Cp866::ToLocale(" в "_cp866) + folder, "", errno));
+      RefuseAndRemove(folder, "повтору не удаётся создать каталог " + name + " в " + folder + " (" +
+                                  SystemError(errno) + ")");
+  std::size_t copied = 0;
   for (const std::string& name : session.Files) {
-    std::string bytes;
-    if (!PlainFile(files, name) || !ReadFile(files + "/" + name, bytes)) {
-      Messages::Warn(
-          Messages::Line("в записи нет files/"_cp866, Visible(name), "; повтор без него"_cp866));
+    std::string bytes, why;
+    if (!ReadRecordFile(files, name, Limits::KeptFile, bytes, why)) {
+      if (errno != ENOENT)
+        RefuseAndRemove(folder, "файл записи files/" + name + " отклонён: " + why);
+      if (!teacherDir.empty()) {
+        if (otherFile.empty()) otherFile = "в записи нет files/" + name + ", который работа прочитала";
+      } else {
+        Tell("в записи нет files/" + name + "; повтор идёт без него");
+      }
       continue;
+    }
+    copied += bytes.size();
+    if (copied > Limits::KeptFiles)
+      RefuseAndRemove(folder, "файлы записи (files/) вместе больше " + SizeText(Limits::KeptFiles));
+    // The first file that is not the teacher's names the fault; the work is replayed on the
+    // record's own files all the same, so that its page can be read.
+    std::string theirs;
+    if (!teacherDir.empty() && otherFile.empty()) {
+      if (!ReadRecordFile(teacherDir, name, Limits::KeptFile, theirs, why))
+        otherFile = "у преподавателя нет файла " + name + " (" + teacherDir + ": " + why + ")";
+      else if (theirs != bytes)
+        otherFile = "files/" + name + " не совпадает с файлом " + name + " в " + teacherDir;
     }
     const std::string in = FolderOf(name);
     if (!MakeDirectories(in.empty() ? folder : folder + "/" + in) ||
         !WriteFile(folder + "/" + name, bytes))
-      RefuseAndRemove(
-          folder, Messages::Line("повтору не удается скопировать files/"_cp866,
-                                 Visible(name) + Cp866::ToLocale(" в "_cp866) + folder, "", errno));
+      RefuseAndRemove(folder, "повтору не удаётся скопировать files/" + name + " в " + folder +
+                                  " (" + SystemError(errno) + ")");
   }
   for (const std::string& name : session.Outside)
-    Messages::Warn(Messages::Line(
-        "записанный сеанс обращался к "_cp866, Visible(name),
-        " вне своего рабочего каталога, а запись такого не хранит: повтор его не воспроизведет"_cp866));
+    Tell("записанная работа открывала " + name +
+         " вне своего рабочего каталога; такого файла запись не хранит, и повтор его не "
+         "воспроизведёт");
   return folder;
 }
 
 void EnterAndRemoveAfter(const std::string& folder) {
   std::fflush(nullptr);
   const pid_t pid = fork();
-  if (pid < 0) RefuseAndRemove(folder, Messages::Line("повтор не удается начать"_cp866, errno));
+  if (pid < 0) RefuseAndRemove(folder, "повтор не удаётся начать (" + SystemError(errno) + ")");
   if (pid == 0) {
     if (chdir(folder.c_str()) != 0)
-      Refuse(Messages::Line("повтору не удается войти во временный каталог "_cp866, folder, "",
-                            errno));
+      Refuse("повтору не удаётся войти в свой временный каталог " + folder + " (" +
+             SystemError(errno) + ")");
     return;
   }
   Child = pid;

@@ -92,9 +92,11 @@ std::string KeyName(uint8_t code, uint8_t scan) {
 }
 
 std::string SessionWriter::Header(std::string_view program, std::string_view version,
-                                  std::string_view date, const Generator::TimeOfDay& clock) {
+                                  std::string_view date, const Generator::TimeOfDay& clock,
+                                  bool fixedClock) {
   return "program " + std::string(program) + "\nversion " + std::string(version) + "\ndate " +
-         std::string(date) + "\nclock " + Generator::FormatTimeOfDay(clock) + "\n";
+         std::string(date) + "\nclock " + Generator::FormatTimeOfDay(clock) + "\n" +
+         (fixedClock ? "fixed-clock\n" : "");
 }
 
 std::string SessionWriter::CloseType() {
@@ -136,12 +138,19 @@ std::string SessionWriter::Outside(std::string_view name) {
   return CloseType() + "outside " + std::string(name) + "\n";
 }
 
+std::string SessionWriter::Damaged(std::string_view fileAndReason) {
+  std::string line(fileAndReason);
+  for (char& c : line)
+    if (c == '\n' || c == '\r') c = ' ';
+  return CloseType() + "damaged " + line + "\n";
+}
+
 std::optional<Session> ParseSession(std::string_view text, std::string& error) {
   Session s;
   bool haveProgram = false, haveClock = false;
   int number = 0;
   auto fail = [&](const std::string& why) {
-    error = "строка " + std::to_string(number) + ": " + why;
+    error = (number > 0 ? "строка " + std::to_string(number) + ": " : std::string()) + why;
     return std::nullopt;
   };
   while (!text.empty()) {
@@ -156,7 +165,7 @@ std::optional<Session> ParseSession(std::string_view text, std::string& error) {
       for (char c : cp866) {
         Event e;
         e.Code = static_cast<uint8_t>(c);
-        if (!Typed(e.Code)) return fail("на строке type знак, которого не набирают");
+        if (!Typed(e.Code)) return fail("в строке type знак, который не набирают");
         s.Events.push_back(e);
       }
     } else if (StartsWith(line, "key ", rest)) {
@@ -178,7 +187,7 @@ std::optional<Session> ParseSession(std::string_view text, std::string& error) {
         s.Events.push_back(e);
       }
     } else if (const std::optional<std::string_view> program = ProgramOfLine(line)) {
-      if (program->empty()) return fail("не названа программа");
+      if (program->empty()) return fail("программа не названа");
       s.Program = *program;
       haveProgram = true;
     } else if (StartsWith(line, "version ", rest)) {
@@ -192,12 +201,16 @@ std::optional<Session> ParseSession(std::string_view text, std::string& error) {
       (line[4] == ' ' ? s.Files : s.Folders).emplace_back(rest);
     } else if (StartsWith(line, "outside ", rest)) {
       s.Outside.emplace_back(rest);
+    } else if (line == "fixed-clock") {
+      s.FixedClock = true;
+    } else if (StartsWith(line, "damaged ", rest)) {
+      s.Damaged.emplace_back(rest);
     } else if (StartsWith(line, "end ", rest)) {
       s.Ended = true;
       s.Complete = rest == "complete";
       s.End = rest;
     } else if (!line.empty()) {
-      return fail("это не строка сеанса: \"" + std::string(line) + "\"");
+      return fail("не строка сеанса: \"" + std::string(line) + "\"");
     }
   }
   number = 0;

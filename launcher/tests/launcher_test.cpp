@@ -75,6 +75,13 @@ TEST(Launcher, RefusesWhatItCannotRunInOneLine) {
       {{"replay"}, "replay: нужен один аргумент"},
       {{"replay", "a", "b"}, "replay: нужен один аргумент"},
       {{"replay", "/nonexistent"}, "не удается прочитать \"/nonexistent/session\""},
+      {{"replay", "rec", "--report"}, "--report: не хватает значения"},
+      {{"replay", "rec", "--files"}, "--files: не хватает значения"},
+      {{"check"}, "check: нужен хотя бы один КАТАЛОГ записей"},
+      {{"check", "--jobs", "0", "rec"}, "--jobs 0: нужно число от 1 до 256"},
+      {{"check", "--lesson", "вчера", "rec"}, "урок задают как"},
+      {{"check", "--bogus", "rec"}, "неизвестный аргумент \"--bogus\""},
+      {{"check", "/nonexistent"}, "записей не найдено (в /nonexistent нет записей)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Args.front());
@@ -128,12 +135,8 @@ TEST(Launcher, RefusalsNameTheHelpAsTypedAndCutALongArgument) {
 // In a single-byte locale the launcher writes what it says in that codeset, as the programs do.
 TEST(Launcher, WritesInTheCodesetOfTheLocale) {
   ScratchDir dir;
-  const std::string locales = (dir / "locales").string();
-  fs::create_directory(locales);
-  if (std::system(
-          ("localedef -i ru_RU -f KOI8-R " + locales + "/ru_RU.KOI8-R >/dev/null 2>&1").c_str()) !=
-      0)
-    GTEST_SKIP() << "localedef cannot make ru_RU.KOI8-R here";
+  const std::string locales = ProgramRun::Koi8Locales(dir);
+  if (locales.empty()) GTEST_SKIP() << "localedef cannot make ru_RU.KOI8-R here";
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{}, {"--help"}, {"nosuch"}, {"lab1", "--help"}}) {
     std::string words;
