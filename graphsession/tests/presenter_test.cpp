@@ -17,10 +17,13 @@
 #include "graphkit/tests/sample_pictures.h"
 #include "graphsession/encoders.h"
 #include "graphsession/text_picture.h"
+#include "testsupport/png_file.h"
 #include "testsupport/scratch_dir.h"
 
 namespace GraphKit {
 namespace {
+
+using ProgramRun::ReadPng;
 
 // A small sixel reader: the raster size, colour selections, repeats, "$" and "-".
 Bitmap DecodeSixel(const std::string& s, int& registers, bool& transparent) {
@@ -145,37 +148,6 @@ TEST(Kitty, ThePngInQuietChunks) {
   EXPECT_EQ(Present::HideBytes(Present::Mode::Kitty), "\x1b_Ga=d,d=I,i=1,q=2\x1b\\");
   EXPECT_EQ(Present::HideBytes(Present::Mode::Sixel), "");
   EXPECT_EQ(Present::HideBytes(Present::Mode::Text), "");
-}
-
-// libpng reading of a PNG held in memory.
-Bitmap ReadPng(const std::string& data, int& depth, int& colourType) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, data.data(), data.size())) return {};
-  // The header first, for its depth and colour type.
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  struct Reader {
-    const std::string* Data;
-    size_t At;
-  } reader{&data, 0};
-  png_set_read_fn(png, &reader, [](png_structp p, png_bytep out, png_size_t n) {
-    auto* r = static_cast<Reader*>(png_get_io_ptr(p));
-    std::memcpy(out, r->Data->data() + r->At, n);
-    r->At += n;
-  });
-  png_read_info(png, info);
-  depth = png_get_bit_depth(png, info);
-  colourType = png_get_color_type(png, info);
-  png_destroy_read_struct(&png, &info, nullptr);
-
-  image.format = PNG_FORMAT_GRAY;
-  std::vector<png_byte> grey(PNG_IMAGE_SIZE(image));
-  png_image_finish_read(&image, nullptr, grey.data(), 0, nullptr);
-  Bitmap b(static_cast<int>(image.width), static_cast<int>(image.height));
-  for (int y = 0; y < b.Height; ++y)
-    for (int x = 0; x < b.Width; ++x) b.Set(x, y, grey[static_cast<size_t>(y) * b.Width + x] > 128);
-  return b;
 }
 
 TEST(Png, SavedOneBitWhiteOnBlackAndReadBack) {
