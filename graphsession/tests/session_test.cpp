@@ -74,21 +74,23 @@ ProgramRun::Result RunDemo(const std::string& keys, const fs::path& pictures) {
 TEST(Demo, SavesEachNewPictureBeforeItsWaitWithNothingDrawnOffATerminal) {
   const ProgramRun::ScratchDir dir;
   // Keys other than Enter make the same picture wait again: it is not saved twice.
-  const ProgramRun::Result run = RunDemo("x\ry\r\r\r\r", dir.Path);
+  const ProgramRun::Result run = RunDemo("x\ry\r\r\r\r\r\r", dir.Path);
   const std::string output = run.Output + run.Errors;
   ASSERT_EQ(run.ExitCode, 0) << output;
-  EXPECT_NE(output.find("Back from the scatter plot of work 6."), std::string::npos) << output;
+  EXPECT_NE(output.find("Back from the plot of work 7."), std::string::npos) << output;
   EXPECT_EQ(output.find("\x1b"), std::string::npos);  // standard output is no terminal
   const Samples::Binned sample = Samples::SampleOfWork5(50);
   const std::function<void()> pictures[] = {
       [] { Samples::DeviationChart(); },
       [] { Samples::ApproximationPlot(); },
+      [] { Samples::HistogramOfWork3(4); },
       [&] { Samples::DistributionFunction(sample); },
       [&] {
         Samples::DistributionFunction(sample);
         Samples::HistogramOfWork5(sample);
       },
       [] { Samples::ScatterPlot(200); },
+      [] { Samples::PlotOfWork7(2, true); },
   };
   int n = 0;
   for (const auto& draw : pictures) {
@@ -101,7 +103,7 @@ TEST(Demo, SavesEachNewPictureBeforeItsWaitWithNothingDrawnOffATerminal) {
     EXPECT_EQ(depth, 1) << name;
     EXPECT_TRUE(saved == Screen().Pixels) << name;
   }
-  EXPECT_FALSE(fs::exists(dir / "picture-006.png"));
+  EXPECT_FALSE(fs::exists(dir / "picture-008.png"));
 }
 
 }  // namespace
