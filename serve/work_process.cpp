@@ -103,7 +103,13 @@ bool SandboxWorks() {
 Started StartWork(const Launch& launch) {
   // Everything the child needs is made before the fork.
   std::vector<std::string> args;
-  if (launch.Sandbox) args = SandboxArgs(launch, Parent(launch.RecordDir));
+  if (launch.Sandbox) {
+    args = SandboxArgs(launch, Parent(launch.RecordDir));
+    // bubblewrap, in the terminal's foreground group, ignores the hang-up that ends the work,
+    // lest it die first and take the work with it before its record is closed; the work gets
+    // the signal's default back, and so its own handler.
+    args.insert(args.end(), {"/usr/bin/env", "--default-signal=HUP"});
+  }
   args.push_back(launch.Launcher);
   args.push_back(launch.Work);
   // The server's own environment stays out: in particular no PROBLAB_CLOCK, so the works seed
@@ -132,6 +138,7 @@ Started StartWork(const Launch& launch) {
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
     signal(SIGPIPE, SIG_DFL);
+    if (launch.Sandbox) signal(SIGHUP, SIG_IGN);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
