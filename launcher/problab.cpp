@@ -61,6 +61,8 @@ void Help() {
                    "      (PROBLAB_REPLAY=КАТАЛОГ, стандартный ввод из /dev/null)\n"
                    "  problab serve [ПАРАМЕТРЫ]\n"
                    "      работы во вкладке браузера (справка: problab serve --help)\n"
+                   "  problab class КОМАНДА КАТАЛОГ ...\n"
+                   "      класс: студенты, их коды и папки (справка: problab class --help)\n"
                    "  problab --help\n"
                    "      эта справка\n"
                    "  problab --version\n"
@@ -70,23 +72,33 @@ void Help() {
                    "запустить.\n"_cp866);
 }
 
-// Replaces the launcher by the work, so its exit code, its signals and its terminal are the
-// command's own.
+// Replaces the launcher by a program of the program folder, so that its exit code, its signals
+// and its terminal are the command's own. argv ends with nullptr.
+[[noreturn]] void Exec(const std::string& path, char* const* argv) {
+  execv(path.c_str(), argv);
+  const std::string reason = std::strerror(errno);
+  Suite::WriteText(stderr, "problab: не удается запустить "_cp866);
+  std::fprintf(stderr, "%s: %s\n", path.c_str(), reason.c_str());
+  std::exit(CannotStart);
+}
+
 [[noreturn]] void Start(const char* argv0, const std::string& name, char** args, int count) {
   if (Suite::FindWork(name) == nullptr) {
     if (!name.empty() && name[0] == '-')
       Refuse("неизвестный аргумент \""_cp866, name, "\" (справка: problab --help)"_cp866);
     Refuse("нет работы \""_cp866, name, "\" (список работ: problab)"_cp866);
   }
-  const std::string path = Launcher::ProgramPath(argv0, name);
   std::vector<char*> argv{const_cast<char*>(name.c_str())};
   for (int i = 0; i < count; ++i) argv.push_back(args[i]);
   argv.push_back(nullptr);
-  execv(path.c_str(), argv.data());
-  const std::string reason = std::strerror(errno);
-  Suite::WriteText(stderr, "problab: не удается запустить "_cp866);
-  std::fprintf(stderr, "%s: %s\n", path.c_str(), reason.c_str());
-  std::exit(CannotStart);
+  Exec(Launcher::ProgramPath(argv0, name), argv.data());
+}
+
+// The server and the class verbs are programs of the program folder, so that the launcher,
+// which every work starts through, links nothing of them.
+[[noreturn]] void Verb(const char* argv0, const char* program, char** argv) {
+  argv[1] = const_cast<char*>(program);
+  Exec(Launcher::ProgramPath(argv0, program), argv + 1);
 }
 
 [[noreturn]] void Record(const char* argv0, int argc, char** argv) {
@@ -126,18 +138,6 @@ std::optional<std::string> ReadFile(const std::string& path) {
   Start(argv0, *program, nullptr, 0);
 }
 
-// The server is a program of the program folder, so that the launcher, which every work starts
-// through, links nothing of it.
-[[noreturn]] void Serve(const char* argv0, char** argv) {
-  const std::string path = Launcher::ProgramPath(argv0, "problab-serve");
-  argv[1] = const_cast<char*>("problab-serve");
-  execv(path.c_str(), argv + 1);
-  const std::string reason = std::strerror(errno);
-  Suite::WriteText(stderr, "problab: не удается запустить "_cp866);
-  std::fprintf(stderr, "%s: %s\n", path.c_str(), reason.c_str());
-  std::exit(CannotStart);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,6 +156,7 @@ int main(int argc, char** argv) {
   }
   if (first == "--record") Record(argv[0], argc, argv);
   if (first == "replay") Replay(argv[0], argc, argv);
-  if (first == "serve") Serve(argv[0], argv);
+  if (first == "serve") Verb(argv[0], "problab-serve", argv);
+  if (first == "class") Verb(argv[0], "problab-class", argv);
   Start(argv[0], first, argv + 2, argc - 2);
 }

@@ -171,4 +171,12 @@ std::string WithRefusedAnswer(std::string transcript, const std::string& prompt,
   return transcript.insert(at + prompt.size(), typed + "\n" + again);
 }
 
+std::string Koi8Locales(const ScratchDir& dir) {
+  const std::string locales = (dir / "locales").string();
+  std::filesystem::create_directory(locales);
+  const std::string command =
+      "localedef -i ru_RU -f KOI8-R " + locales + "/ru_RU.KOI8-R >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0 ? locales : std::string();
+}
+
 }  // namespace ProgramRun

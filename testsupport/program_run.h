@@ -81,4 +81,9 @@ inline const std::vector<std::string> IntegerSlips = {"x", "0,5",   "1e39", "5O"
 std::string WithRefusedAnswer(std::string transcript, const std::string& prompt, int nth,
                               const std::string& typed, const std::string& again);
 
+// A Russian KOI8-R locale made with localedef in dir/locales, for LOCPATH, so that no test
+// depends on the locales the machine has generated; the LOCPATH folder, or empty when
+// localedef cannot make it.
+std::string Koi8Locales(const ScratchDir& dir);
+
 }  // namespace ProgramRun

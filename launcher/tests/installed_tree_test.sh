@@ -50,4 +50,8 @@ code=0
 [ -s "$scratch/run-i-vargen/7Ideal" ] || fail "vargen wrote no 7Ideal"
 "$problab" lab3 --version | grep -qx "lab3 (problab .*)" || fail "lab3 --version"
 "$problab" | grep -q "lab6" || fail "the list has no lab6"
+[ -x "$prefix/$programdir/problab-class" ] || fail "no $programdir/problab-class"
+"$problab" class init "$scratch/class" | grep -Eq "^ +[0-9]{4}(-[0-9]{4}){3}$" ||
+  fail "problab class init printed no code"
+[ -d "$scratch/class/variants" ] || fail "problab class init made no variants/"
 echo "installed tree: the works run through problab as from the build tree"

@@ -88,12 +88,8 @@ TEST(Launcher, RefusesWhatItCannotRunInOneLine) {
 // In a single-byte locale the launcher writes what it says in that codeset, as the programs do.
 TEST(Launcher, WritesInTheCodesetOfTheLocale) {
   ScratchDir dir;
-  const std::string locales = (dir / "locales").string();
-  fs::create_directory(locales);
-  if (std::system(
-          ("localedef -i ru_RU -f KOI8-R " + locales + "/ru_RU.KOI8-R >/dev/null 2>&1").c_str()) !=
-      0)
-    GTEST_SKIP() << "localedef cannot make ru_RU.KOI8-R here";
+  const std::string locales = ProgramRun::Koi8Locales(dir);
+  if (locales.empty()) GTEST_SKIP() << "localedef cannot make ru_RU.KOI8-R here";
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{}, {"--help"}, {"nosuch"}, {"lab1", "--help"}}) {
     std::string words;
