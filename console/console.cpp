@@ -42,6 +42,8 @@ constexpr uint16_t HiddenBit = 0x2000;  // as on DOS: start line bit 5 hides the
 bool Started = false;
 bool Finished = false;
 bool OwnsTerminal = false;  // raw mode was set on a terminal that is also the output
+// Since the last key: the program placed text itself, and cleared the screen (for the record).
+bool PlacedSinceKey = false, ClearedSinceKey = false;
 uint16_t Shape = NormalShape;
 int WakePipe[2] = {-1, -1};
 termios RawModes{};
@@ -128,7 +130,14 @@ void WaitForRoom() {
 // The first call that places text itself ends the terminal's line mode.
 void Place() {
   Start();
+  PlacedSinceKey = true;
   if (TerminalOut && TerminalBackend::LineMode()) TerminalBackend::TakeOver();
+}
+
+// An observer may keep the text screen as the program shows it when it takes a key.
+void ShowScreenAtKey() {
+  if (!Graphics && Watch.ScreenAtKey) Watch.ScreenAtKey(PlacedSinceKey, ClearedSinceKey);
+  PlacedSinceKey = ClearedSinceKey = false;
 }
 
 void SetRawMode() {
@@ -191,9 +200,18 @@ void Start() {
   Generator::CheckClockSetting();
 }
 
+namespace {
+// Text placed elsewhere than after what was written last does not continue it.
+void TellIfMoved(int x, int y) {
+  if ((Model.X != x || Model.Y != y) && Watch.Moved) Watch.Moved();
+}
+}  // namespace
+
 void ClrScr() {
   Place();
+  ClearedSinceKey = true;
   ScreenModel::ClrScr(Model);
+  if (Watch.Moved) Watch.Moved();
   FollowCursor();
 }
 
@@ -204,7 +222,9 @@ void ClrEol() {
 
 void GotoXY(int x, int y) {
   Place();
+  const int wasX = Model.X, wasY = Model.Y;
   ScreenModel::GotoXY(Model, x, y);
+  TellIfMoved(wasX, wasY);
   FollowCursor();
 }
 
@@ -220,7 +240,9 @@ int WhereY() {
 
 void Window(int x1, int y1, int x2, int y2) {
   Place();
+  const int wasX = Model.X, wasY = Model.Y;
   ScreenModel::Window(Model, x1, y1, x2, y2);
+  TellIfMoved(wasX, wasY);
   FollowCursor();
 }
 
@@ -288,6 +310,7 @@ char ReadKey() {
   WaitForRoom();
   Input::WaitForKey();
   const uint8_t key = Input::TakeKey();
+  ShowScreenAtKey();
   if (Watch.KeyTaken) Watch.KeyTaken(key);
   return static_cast<char>(key);
 }

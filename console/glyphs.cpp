@@ -6,17 +6,8 @@ namespace Console::Glyphs {
 
 namespace {
 
-// The pictures of codes 0..31 on the DOS screen, and of 127.
-constexpr std::array<char32_t, 32> ControlPictures = {
-    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
-    0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
-    0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
-constexpr char32_t DeletePicture = 0x2302;
-
 char32_t Picture(int c) {
-  if (c < 32) return ControlPictures[c];
-  if (c == 127) return DeletePicture;
-  return Cp866::ToUnicode(static_cast<unsigned char>(c));
+  return Cp866::ScreenPicture(static_cast<unsigned char>(c));
 }
 
 // What a single-byte codeset shows for a CP866 character that it lacks: the first of these

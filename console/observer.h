@@ -14,6 +14,14 @@ namespace Console {
 struct Observer {
   // Text written to the text screen (CP866), before the screen takes it.
   void (*Written)(std::string_view cp866) = nullptr;
+  // The cursor was placed elsewhere than after the text written last (the screen cleared, a
+  // move, a window): what is written next does not continue the text before it.
+  void (*Moved)() = nullptr;
+  // The program takes a key outside graphics mode, just before KeyTaken: the screen it read is
+  // CurrentScreen(). placed: since the last key the program placed text itself (cleared the
+  // screen, moved the cursor, wrote a cell), so the screen, not the flowing text, is what was
+  // read; cleared: the screen was cleared since the last key.
+  void (*ScreenAtKey)(bool placed, bool cleared) = nullptr;
   // Each key byte that the program takes (an extended key is two: 0 and its scan code).
   void (*KeyTaken)(uint8_t code) = nullptr;
   // The answer of a test whether a key is waiting, when no key was queued already.

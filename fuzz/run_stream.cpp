@@ -425,7 +425,12 @@ std::string ProjectFrames(const std::string& errors) {
   return frames;
 }
 
-// Replays the record of a sound run in a fresh directory: the replay must confirm it.
+// The replay's exit code for a record that ended early (at the end of input, by a signal), which
+// it confirms as far as it goes.
+constexpr int EndedEarly = 3;
+
+// Replays the record of a sound run in a fresh directory: the replay must confirm it, as far
+// as the record goes.
 void Replay(const Stream& stream, const Setup& setup, const fs::path& scratch, Outcome& r) {
   const fs::path dir = scratch / "replay";
   Scratch::Fill(dir, setup, stream);
@@ -450,7 +455,8 @@ void Replay(const Stream& stream, const Setup& setup, const fs::path& scratch, O
   if (timedOut) {
     r.Kind = Fault::Hang;
     r.Detail = "the replay of its record did not end";
-  } else if (!WIFEXITED(replay.Status) || WEXITSTATUS(replay.Status) != 0) {
+  } else if (!WIFEXITED(replay.Status) ||
+             (WEXITSTATUS(replay.Status) != 0 && WEXITSTATUS(replay.Status) != EndedEarly)) {
     r.Kind = Fault::Replay;
     std::string first = said.substr(0, said.find('\n'));
     r.Detail = "the replay of its record: " + first;

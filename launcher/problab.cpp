@@ -9,12 +9,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "launcher/batch_check.h"
 #include "launcher/program_dir.h"
 #include "launcher/session_file.h"
+#include "record/plain_files.h"
+#include "record/record_limits.h"
+#include "record/visible_text.h"
 #include "runtime/cp866.h"
 #include "suite/command_line.h"
 #include "suite/works.h"
@@ -28,7 +31,8 @@ constexpr int CannotStart = 127;  // as a shell says of a command it cannot run
 [[noreturn]] void Refuse(std::string_view cp866Before, const std::string& quoted,
                          std::string_view cp866After) {
   Suite::WriteText(stderr, std::string("problab: ") + std::string(cp866Before));
-  std::fputs(quoted.c_str(), stderr);
+  // A name from the command line or a record may hold terminal commands: shown, never sent.
+  std::fputs(Record::Visible(quoted).c_str(), stderr);
   Suite::WriteText(stderr, std::string(cp866After) + "\n");
   std::exit(UsageError);
 }
@@ -55,14 +59,22 @@ void Help() {
                    "  problab --record КАТАЛОГ ПРОГРАММА [АРГУМЕНТЫ]\n"
                    "      запись сеанса: запустить работу и записать сеанс в КАТАЛОГ\n"
                    "      (PROBLAB_RECORD=КАТАЛОГ)\n"
-                   "  problab replay КАТАЛОГ\n"
+                   "  problab replay КАТАЛОГ [--report ФАЙЛ] [--files КАТАЛОГ]\n"
                    "      повтор сеанса: снова выполнить сеанс, записанный в КАТАЛОГ, во\n"
                    "      временном каталоге с записанными файлами и сверить его с записью\n"
-                   "      (PROBLAB_REPLAY=КАТАЛОГ, стандартный ввод из /dev/null)\n"
-                   "  problab serve [ПАРАМЕТРЫ]\n"
-                   "      работы во вкладке браузера (справка: problab serve --help)\n"
+                   "      (PROBLAB_REPLAY=КАТАЛОГ, стандартный ввод из /dev/null);\n"
+                   "      --report: свой отчёт повтора в ФАЙЛ; --files: файлы записи должны\n"
+                   "      совпасть с файлами преподавателя в КАТАЛОГе\n"
+                   "      код выхода: 0 подтверждена, 1 не подтверждена, 3 оборвана,\n"
+                   "      4 повреждена, 5 сделана на других файлах, 2 отказ\n"
+                   "  problab check [--html ФАЙЛ] [--csv ФАЙЛ] [--files КАТАЛОГ]\n"
+                   "                [--lesson ОТ-ДО] [--jobs N] КАТАЛОГ...\n"
+                   "      проверка записей класса: каждый КАТАЛОГ - запись или каталог\n"
+                   "      записей; повторы идут параллельно, итог - таблица\n"
                    "  problab class КОМАНДА КАТАЛОГ ...\n"
                    "      класс: студенты, их коды и папки (справка: problab class --help)\n"
+                   "  problab serve [ПАРАМЕТРЫ]\n"
+                   "      работы во вкладке браузера (справка: problab serve --help)\n"
                    "  problab --help\n"
                    "      эта справка\n"
                    "  problab --version\n"
@@ -94,39 +106,39 @@ void Help() {
   Exec(Launcher::ProgramPath(argv0, name), argv.data());
 }
 
-// The server and the class verbs are programs of the program folder, so that the launcher,
-// which every work starts through, links nothing of them.
-[[noreturn]] void Verb(const char* argv0, const char* program, char** argv) {
-  argv[1] = const_cast<char*>(program);
+// The class verbs and the server live in programs of their own (problab-class, problab-serve),
+// so that the launcher, which every work starts through, links nothing of them.
+[[noreturn]] void ProgramVerb(const char* argv0, char** argv, const std::string& program) {
+  argv[1] = const_cast<char*>(program.c_str());
   Exec(Launcher::ProgramPath(argv0, program), argv + 1);
 }
 
-[[noreturn]] void Record(const char* argv0, int argc, char** argv) {
+[[noreturn]] void StartRecording(const char* argv0, int argc, char** argv) {
   if (argc < 4) Refuse("", "--record", " КАТАЛОГ ПРОГРАММА: не хватает аргументов"_cp866);
   setenv("PROBLAB_RECORD", argv[2], 1);
   Start(argv0, argv[3], argv + 4, argc - 4);
 }
 
-// The whole file, or nothing when it cannot be opened or read (a folder, say).
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return std::nullopt;
-  std::string text;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) return std::nullopt;
-  return text;
-}
-
 [[noreturn]] void Replay(const char* argv0, int argc, char** argv) {
-  if (argc != 3) Refuse("", "replay", ": нужен один аргумент, КАТАЛОГ записи"_cp866);
+  if (argc < 3 || argv[2][0] == '-')
+    Refuse("", "replay", ": нужен один аргумент, КАТАЛОГ записи"_cp866);
   const std::string dir = argv[2];
+  for (int i = 3; i < argc; i += 2) {
+    const std::string option = argv[i];
+    const char* variable = option == "--report"  ? "PROBLAB_REPLAY_REPORT"
+                           : option == "--files" ? "PROBLAB_REPLAY_FILES"
+                                                 : nullptr;
+    if (variable == nullptr) Refuse("", "replay", ": нужен один аргумент, КАТАЛОГ записи"_cp866);
+    if (i + 1 >= argc) Refuse("", option, ": не хватает значения"_cp866);
+    setenv(variable, argv[i + 1], 1);
+  }
   const std::string sessionFile = dir + "/session";
-  const auto text = ReadFile(sessionFile);
-  if (!text) Refuse("не удается прочитать \""_cp866, sessionFile, "\"");
-  const auto program = Launcher::SessionProgram(*text);
+  // The record is anyone's folder: its session is read only as a regular file within a limit.
+  std::string text, why;
+  if (!Record::ReadRecordFile(dir, "session", Record::Limits::Session, text, why))
+    Refuse("не удается прочитать \""_cp866, sessionFile,
+           std::string("\" ("_cp866) + Cp866::FromUtf8(why) + ")");
+  const auto program = Launcher::SessionProgram(text);
   if (!program || Suite::FindWork(*program) == nullptr)
     Refuse("в \""_cp866, sessionFile, "\" нет строки \"program ИМЯ\" с одной из работ"_cp866);
   setenv("PROBLAB_REPLAY", dir.c_str(), 1);
@@ -154,9 +166,10 @@ int main(int argc, char** argv) {
       std::printf("%s\n", Suite::VersionLine("problab").c_str());
     return 0;
   }
-  if (first == "--record") Record(argv[0], argc, argv);
+  if (first == "--record") StartRecording(argv[0], argc, argv);
   if (first == "replay") Replay(argv[0], argc, argv);
-  if (first == "serve") Verb(argv[0], "problab-serve", argv);
-  if (first == "class") Verb(argv[0], "problab-class", argv);
+  if (first == "check") return Launcher::BatchCheck(argv[0], argc - 2, argv + 2);
+  if (first == "class") ProgramVerb(argv[0], argv, "problab-class");
+  if (first == "serve") ProgramVerb(argv[0], argv, "problab-serve");
   Start(argv[0], first, argv + 2, argc - 2);
 }

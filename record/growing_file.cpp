@@ -31,6 +31,11 @@ bool GrowingFile::Create(const std::string& path) {
   return Fd >= 0;
 }
 
+void GrowingFile::Reserve(off_t bytes) const {
+  if (Fd >= 0) [[maybe_unused]]
+    const int r = fallocate(Fd, FALLOC_FL_KEEP_SIZE, 0, bytes);
+}
+
 bool GrowingFile::Flush(std::string_view grown, std::string_view tail) {
   if (Fd < 0) return false;
   if (!WriteAt(Fd, grown, Grown)) return false;

@@ -19,6 +19,9 @@ class GrowingFile {
 
   // Creates the file; false when it exists or cannot be created.
   bool Create(const std::string& path);
+  // Keeps room on the disk for bytes more, without making the file longer, so that its last
+  // lines can still be written when the disk fills up (where the file system can).
+  void Reserve(off_t bytes) const;
   // Appends grown after what has grown so far, then writes tail after it and cuts the file
   // there; false when the file could not be written.
   bool Flush(std::string_view grown, std::string_view tail = {});

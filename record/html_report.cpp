@@ -15,7 +15,12 @@ table.head { border-collapse: collapse; margin-bottom: 1em; }
 table.head th { text-align: left; font-weight: normal; color: #444; padding: 0.1em 1em 0.1em 0; }
 table.head td { font-family: monospace; padding: 0.1em 0; }
 pre { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; font-size: 10pt;
-      line-height: 1.25; white-space: pre-wrap; margin: 0; }
+      line-height: 1.25; white-space: pre; overflow-x: auto; margin: 0; }
+pre.screen { display: inline-block; border: 1px solid #bbb; background: #f6f6f6;
+             padding: 0.2em 0.4em; margin: 0.4em 0; }
+hr.cleared { border: 0; border-top: 1px solid #999; margin: 0.6em 0; }
+h2 { font-size: 1.05em; margin: 1.2em 0 0.3em; }
+table.clocks td { font-family: monospace; padding: 0 1em 0 0; }
 figure { margin: 0.8em 0; }
 figure img { display: block; width: 640px; max-width: 100%; height: auto; aspect-ratio: 4 / 3;
              image-rendering: pixelated; border: 1px solid #888; }
@@ -25,6 +30,7 @@ p.ending { margin-top: 1em; font-style: italic; }
 @media print {
   body { margin: 0; max-width: none; }
   pre { font-size: 8.5pt; }
+  pre.screen { break-inside: avoid; page-break-inside: avoid; }
   figure { break-inside: avoid; page-break-inside: avoid; }
   figure img { width: 100%; border: none; filter: invert(1); }  /* dark lines on white paper */
 }
@@ -106,7 +112,9 @@ std::string ReportStart(const ReportHead& head) {
   out += EscapeHtml(head.Title);
   out += "</h1>\n<table class=\"head\">\n";
   Row(out, "Программа", head.Program + " (problab " + head.Version + ")");
-  Row(out, "Дата", head.Date);
+  Row(out, "Дата", head.Date + ", первый засев " + head.Clock);
+  Row(out, "Часы",
+      head.FixedClock ? "заданы PROBLAB_CLOCK, а не прочитаны у системы" : "прочитаны у системы");
   Row(out, "Засев генератора", "PROBLAB_CLOCK=" + head.Clock);
   out += "</table>\n<pre>\n";  // a line end just after <pre> is not shown
   return out;
@@ -124,8 +132,32 @@ std::string ReportPicture(int number, std::string_view fileName, std::string_vie
          "</figcaption></figure>\n<pre>\n";
 }
 
-std::string ReportEnd(std::string_view ending) {
-  return "</pre>\n<p class=\"ending\">" + EscapeHtml(ending) + "</p>\n</body>\n</html>\n";
+std::string ReportScreen(std::string_view rowsUtf8, bool cleared) {
+  return std::string("</pre>\n") + (cleared ? "<hr class=\"cleared\">\n" : "") +
+         "<pre class=\"screen\">" + EscapeHtml(rowsUtf8) + "</pre>\n<pre>\n";
+}
+
+std::string ReproducingLine(const std::vector<ClockRead>& clocks) {
+  for (const ClockRead& c : clocks)
+    if (c.Time != clocks.front().Time)
+      return "Засевы после клавиш прочитали часы заново, и одной установкой PROBLAB_CLOCK их "
+             "не повторить; все засевы повторяет повтор записи: problab replay КАТАЛОГ.";
+  if (clocks.empty()) return {};
+  return "Все засевы повторяет установка PROBLAB_CLOCK=" + clocks.front().Time + ".";
+}
+
+std::string ReportEnd(std::string_view ending, const std::vector<ClockRead>& clocks) {
+  std::string out = "</pre>\n<p class=\"ending\">" + EscapeHtml(ending) + "</p>\n";
+  if (!clocks.empty()) {
+    out += "<h2>Засевы генератора</h2>\n<table class=\"clocks\">\n";
+    for (const ClockRead& c : clocks)
+      out += "<tr><td>" + EscapeHtml(c.Time) + "</td><td>" +
+             (c.KeysBefore == 0 ? std::string("в начале работы")
+                                : "после клавиши " + std::to_string(c.KeysBefore)) +
+             "</td></tr>\n";
+    out += "</table>\n<p>" + EscapeHtml(ReproducingLine(clocks)) + "</p>\n";
+  }
+  return out + "</body>\n</html>\n";
 }
 
 }  // namespace Record

@@ -21,6 +21,8 @@ struct Program {
 namespace Recorder {
 void Start(const Program& program, const std::string& dir);
 void Write(std::string_view cp866);
+void TextMoved();
+void ScreenAtKey(std::string_view cells, int columns, bool placed, bool cleared);
 void KeyTaken(uint8_t code);
 void KeyWaiting();
 void Flush();
@@ -32,6 +34,9 @@ void OnSignal(int sig);
 namespace Replayer {
 void Start(const Program& program, const std::string& dir);
 void Write(std::string_view cp866);
+void TextMoved();
+void ScreenAtKey(std::string_view cells, int columns, bool placed, bool cleared);
+void KeyTaken(uint8_t code);
 void Picture(const GraphKit::Bitmap& pixels);
 bool NextKey(uint8_t& code, uint8_t& scan);
 bool KeyWasWaiting();

@@ -6,8 +6,8 @@
 
 #include "console/observer.h"
 #include "graphsession/observer.h"
+#include "record/messages.h"
 #include "record/modes.h"
-#include "record/visible_text.h"
 #include "runtime/cp866.h"
 #include "suite/works.h"
 
@@ -36,6 +36,14 @@ std::string Title(const char* name) {
   return Cp866::ToUtf8(cp866);
 }
 
+// The characters of the console's text screen (CP866), row by row.
+std::string Cells() {
+  const Console::ScreenModel::Screen& screen = Console::CurrentScreen();
+  std::string cells(screen.Cells.size(), ' ');
+  for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = static_cast<char>(screen.Cells[i].Char);
+  return cells;
+}
+
 // A program given arguments answers them (--help, --version, or a refusal) and does no work, so
 // it keeps no record: the command line, read before main, tells.
 bool GivenArguments() {
@@ -50,7 +58,7 @@ bool GivenArguments() {
 }  // namespace
 
 void Refuse(const std::string& why) {
-  std::fprintf(stderr, "problab: %s\n", Visible(why).c_str());
+  Tell(why);
   std::fflush(stderr);
   std::_Exit(2);
 }
@@ -61,11 +69,13 @@ bool Begin(const char* name) {
   const Program program{name, Title(name)};
   if (!record.empty() && !replay.empty())
     Refuse(
-        "PROBLAB_RECORD and PROBLAB_REPLAY are both set: a run either keeps a record or "
-        "replays one");
+        "заданы и PROBLAB_RECORD, и PROBLAB_REPLAY: работа либо ведёт запись, либо повторяет её");
   if (!record.empty()) {
     Recorder::Start(program, record);
     Console::Observe({.Written = Recorder::Write,
+                      .Moved = Recorder::TextMoved,
+                      .ScreenAtKey = [](bool placed,
+                                        bool cleared) { Recorder::ScreenAtKey(Cells(), Console::Columns, placed, cleared); },
                       .KeyTaken = Recorder::KeyTaken,
                       .KeyWaiting =
                           [](bool waiting) {
@@ -77,7 +87,11 @@ bool Begin(const char* name) {
     GraphKit::ObservePictures(Recorder::Picture);
   } else {
     Replayer::Start(program, replay);
-    Console::Observe({.Written = Replayer::Write});
+    Console::Observe({.Written = Replayer::Write,
+                      .Moved = Replayer::TextMoved,
+                      .ScreenAtKey = [](bool placed,
+                                        bool cleared) { Replayer::ScreenAtKey(Cells(), Console::Columns, placed, cleared); },
+                      .KeyTaken = Replayer::KeyTaken});
     Console::TakeKeysFrom(Replayer::NextKey, Replayer::KeyWasWaiting);
     GraphKit::ObservePictures(Replayer::Picture);
   }

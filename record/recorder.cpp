@@ -8,18 +8,20 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "graphkit/picture_files.h"
+#include "record/dialogue.h"
 #include "record/growing_file.h"
 #include "record/html_report.h"
 #include "record/kept_files.h"
+#include "record/messages.h"
 #include "record/modes.h"
 #include "record/plain_files.h"
 #include "record/session_file.h"
-#include "record/transcript.h"
 #include "runtime/generator.h"
 #include "runtime/run_error.h"
 #include "runtime/text_file.h"
@@ -31,8 +33,8 @@ namespace {
 
 struct State {
   std::string Dir;
-  GrowingFile TranscriptFile, SessionFile, ReportFile;
-  Transcript Lines;
+  GrowingFile TranscriptFile, SessionFile, ReportFile, ScreensFile;
+  std::unique_ptr<Dialogue> Seen;
   SessionWriter Keys;
   KeptFiles Files;
   std::string TranscriptGrown, SessionGrown, ReportGrown;  // not yet written
@@ -44,10 +46,12 @@ struct State {
   bool Ended = false;     // an end line is written
   bool Finished = false;
   bool FailureTold = false;
-  // The open line (CP866) and the ending that the transcript and the page end with now.
+  std::set<std::string> Damaged;  // the files of the record noted as not written whole
+  // The open line (CP866), the ending and the clocks that the transcript and the page end with.
   bool Flushed = false;
   std::string FlushedOpen;
   std::string_view FlushedEnding;
+  std::size_t FlushedClocks = 0;
 };
 
 State& S() {
@@ -58,18 +62,28 @@ State& S() {
 // Set once the files exist, so that a signal finds them without touching the state's strings.
 volatile sig_atomic_t Open = 0;
 
-void Fail() {
-  State& s = S();
-  if (s.FailureTold) return;
-  s.FailureTold = true;
-  std::fprintf(stderr, "problab: the record in %s cannot be written (%s); the work goes on\n",
-               s.Dir.c_str(), std::strerror(errno));
-}
-
 void FlushSession() {
   State& s = S();
-  if (!s.SessionFile.Flush(s.SessionGrown)) Fail();
+  if (!s.SessionFile.Flush(s.SessionGrown) && !s.FailureTold) {
+    Tell("запись в " + s.Dir + " не удаётся сохранить (session: " + SystemError(errno) +
+         "); работа продолжается");
+    s.FailureTold = true;
+  }
   s.SessionGrown.clear();
+}
+
+// A file of the record that could not be written whole: the session says so, for the replay
+// to call the record damaged rather than differing, and the student is told once.
+void Damage(const std::string& file) {
+  State& s = S();
+  const std::string reason = SystemError(errno);
+  if (!s.FailureTold)
+    Tell("запись в " + s.Dir + " не удаётся сохранить целиком (" + file + ": " + reason +
+         "); работа продолжается");
+  s.FailureTold = true;
+  if (!s.Damaged.insert(file).second) return;
+  s.SessionGrown += s.Keys.Damaged(file + ": " + reason);
+  FlushSession();
 }
 
 std::string Now() {
@@ -89,6 +103,7 @@ Generator::TimeOfDay SeedingClock() {
   if (s.KeySinceSeeding) {
     s.Clock = Generator::GetTime();
     s.SessionGrown += s.Keys.Clock(s.Clock);
+    s.Seen->NoteClock(Generator::FormatTimeOfDay(s.Clock));
     FlushSession();
   }
   s.KeySinceSeeding = false;
@@ -100,7 +115,7 @@ void FileOpened(FileOpening how, const std::string& name, int fd, std::string_vi
   if (s.Finished) return;
   bool copied = true;
   s.SessionGrown += s.Files.Opened(how, name, fd, bytes, s.Keys, copied);
-  if (!copied) Fail();
+  if (!copied) Damage("files/" + name);
   FlushSession();
 }
 
@@ -123,13 +138,21 @@ void CreateDirectory(const std::string& dir) {
   const std::string setting = "PROBLAB_RECORD=" + dir;
   struct stat st {};
   if (stat(dir.c_str(), &st) == 0) {
-    if (!S_ISDIR(st.st_mode)) Refuse(setting + ": not a directory");
+    if (!S_ISDIR(st.st_mode)) Refuse(setting + ": это не каталог");
     if (!IsEmptyDirectory(dir))
-      Refuse(setting + ": the directory is not empty, and a record is never overwritten");
+      Refuse(setting + ": каталог не пуст, а запись никогда не пишется поверх другой");
     return;
   }
   if (!MakeDirectories(dir))
-    Refuse(setting + ": the directory cannot be created (" + std::strerror(errno) + ")");
+    Refuse(setting + ": каталог не удаётся создать (" + SystemError(errno) + ")");
+}
+
+// Writes the grown part and the tail of one of the growing files; a file that failed once is
+// left as it is, and noted as damaged.
+void FlushFile(GrowingFile& file, const char* name, std::string& grown, std::string_view tail) {
+  State& s = S();
+  if (s.Damaged.count(name) == 0 && !file.Flush(grown, tail)) Damage(name);
+  grown.clear();
 }
 
 }  // namespace
@@ -141,16 +164,22 @@ void Start(const Program& program, const std::string& dir) {
   CreateDirectory(dir);
   for (auto [file, name] :
        {std::pair{&s.TranscriptFile, "transcript.txt"}, std::pair{&s.SessionFile, "session"},
-        std::pair{&s.ReportFile, "report.html"}})
+        std::pair{&s.ReportFile, "report.html"}, std::pair{&s.ScreensFile, "screens.txt"}})
     if (!file->Create(dir + "/" + name))
-      Refuse("PROBLAB_RECORD=" + dir + ": " + name + " cannot be created (" + std::strerror(errno) +
+      Refuse("PROBLAB_RECORD=" + dir + ": " + name + " не удаётся создать (" + SystemError(errno) +
              ")");
+  // Room kept for the session's last lines (a damaged file, the end), should the disk fill up.
+  s.SessionFile.Reserve(64 * 1024);
   s.Pictures = GraphKit::PictureFiles(dir);
   s.Files = KeptFiles(dir);
   const std::string date = Now();
-  s.SessionGrown = s.Keys.Header(program.Name, std::string(Suite::Version), date, s.Clock);
-  s.ReportGrown = ReportStart({program.Name, program.Title, std::string(Suite::Version), date,
-                               Generator::FormatTimeOfDay(s.Clock)});
+  const char* fixed = std::getenv("PROBLAB_CLOCK");
+  const bool fixedClock = fixed != nullptr && *fixed != '\0';
+  s.SessionGrown =
+      s.Keys.Header(program.Name, std::string(Suite::Version), date, s.Clock, fixedClock);
+  s.Seen = std::make_unique<Dialogue>(ReportHead{program.Name, program.Title,
+                                                 std::string(Suite::Version), date,
+                                                 Generator::FormatTimeOfDay(s.Clock), fixedClock});
   Open = 1;
   Flush();
   Generator::SetSeedingClock(SeedingClock);
@@ -162,14 +191,26 @@ void Start(const Program& program, const std::string& dir) {
 void Write(std::string_view cp866) {
   State& s = S();
   if (s.Finished) return;
-  s.Lines.Write(cp866);
+  s.Seen->Write(cp866);
   if (cp866.find('\n') != std::string_view::npos) Flush();
+}
+
+void TextMoved() {
+  State& s = S();
+  if (!s.Finished) s.Seen->TextMoved();
+}
+
+void ScreenAtKey(std::string_view cells, int columns, bool placed, bool cleared) {
+  State& s = S();
+  if (s.Finished) return;
+  s.Seen->ScreenAtKey(cells, columns, placed, cleared);
 }
 
 void KeyTaken(uint8_t code) {
   State& s = S();
   if (s.Finished) return;
   s.KeySinceSeeding = true;
+  s.Seen->KeyByte(code);
   if (s.ScanNext) {
     s.ScanNext = false;
     s.SessionGrown += s.Keys.Key(0, code);
@@ -192,25 +233,25 @@ void KeyWaiting() {
 void Flush() {
   State& s = S();
   if (s.Finished) return;
-  const std::string finished = s.Lines.TakeFinished();
-  s.TranscriptGrown += finished;
-  s.ReportGrown += ReportText(finished);
+  s.TranscriptGrown += s.Seen->TakeTranscript();
+  s.ReportGrown += s.Seen->TakePage();
+  const std::string screens = s.Seen->TakeScreens();
   // A screen program's open line grows long, and a pasted line of rubbish makes thousands of
   // waits in a row that add nothing to it: the files are written again only when it changed.
-  if (s.Flushed && s.TranscriptGrown.empty() && s.ReportGrown.empty() &&
-      s.Lines.OpenCp866() == s.FlushedOpen && s.Ending == s.FlushedEnding) {
+  if (s.Flushed && s.TranscriptGrown.empty() && s.ReportGrown.empty() && screens.empty() &&
+      s.Seen->OpenCp866() == s.FlushedOpen && s.Ending == s.FlushedEnding &&
+      s.Seen->ClockCount() == s.FlushedClocks) {
     FlushSession();
     return;
   }
-  const std::string open = s.Lines.OpenLine();
-  bool ok = s.TranscriptFile.Flush(s.TranscriptGrown, open);
-  ok = s.ReportFile.Flush(s.ReportGrown, ReportText(open) + ReportEnd(s.Ending)) && ok;
-  s.TranscriptGrown.clear();
-  s.ReportGrown.clear();
+  std::string grownScreens = screens;
+  FlushFile(s.TranscriptFile, "transcript.txt", s.TranscriptGrown, s.Seen->TranscriptTail());
+  FlushFile(s.ReportFile, "report.html", s.ReportGrown, s.Seen->PageTail(s.Ending));
+  FlushFile(s.ScreensFile, "screens.txt", grownScreens, {});
   s.Flushed = true;
-  s.FlushedOpen = s.Lines.OpenCp866();
+  s.FlushedOpen = s.Seen->OpenCp866();
   s.FlushedEnding = s.Ending;
-  if (!ok) Fail();
+  s.FlushedClocks = s.Seen->ClockCount();
   FlushSession();
 }
 
@@ -220,16 +261,10 @@ void Picture(const GraphKit::Bitmap& pixels) {
   const GraphKit::PictureFiles::Taken t = s.Pictures.Take(pixels);
   if (!t.New) return;
   if (t.Failed) {
-    Fail();
+    Damage(GraphKit::PictureFileName(t.Number));
     return;
   }
-  const std::string line = PictureLine(t.Number, t.Name);
-  s.Lines.AddLine(line);
-  const std::string finished = s.Lines.TakeFinished();
-  s.TranscriptGrown += finished;
-  // The page shows the picture itself in place of its marking line.
-  s.ReportGrown += ReportText(finished.substr(0, finished.size() - line.size() - 1));
-  s.ReportGrown += ReportPicture(t.Number, t.Name, t.Png);
+  s.Seen->Picture(t.Number, t.Name, t.Png);
   Flush();
 }
 

@@ -1,15 +1,18 @@
 // PROBLAB_REPLAY=DIR: the recorded run again, without a terminal: standard input and output are
 // /dev/null, the keys and the clock come from the session file, the working folder is a scratch
-// folder holding the files the recorded run read, and at the end the transcript and the
-// pictures are compared with the record. The verdict goes to the standard output the
-// replay was given, in the user's codeset; the exit code is 0 when the record is confirmed,
-// else 1.
+// folder holding the files the recorded run read, and at the end the transcript, the screens,
+// the pictures and the page are compared with the record. The verdict goes to the standard
+// output the replay was given, in the user's codeset; its exit code tells the verdict (verdict.h).
+// PROBLAB_REPLAY_REPORT=FILE writes the replay's own page there, PROBLAB_REPLAY_FILES=DIR
+// requires the record's files/ to be the teacher's files in DIR, PROBLAB_REPLAY_VERDICT=FILE
+// writes the verdict for a batch check.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,14 +20,16 @@
 #include "graphkit/picture_files.h"
 #include "graphkit/png_image.h"
 #include "record/comparison.h"
+#include "record/dialogue.h"
+#include "record/messages.h"
 #include "record/modes.h"
 #include "record/plain_files.h"
+#include "record/record_limits.h"
 #include "record/scratch_folder.h"
 #include "record/session_file.h"
-#include "record/transcript.h"
+#include "record/verdict.h"
 #include "record/visible_text.h"
 #include "record/working_folder.h"
-#include "runtime/cp866.h"
 #include "runtime/generator.h"
 #include "runtime/run_error.h"
 #include "runtime/text_file.h"
@@ -39,12 +44,15 @@ struct State {
   Session Recorded;
   std::size_t NextEvent = 0;
   Generator::TimeOfDay Clock{};
-  Transcript Lines;
+  std::unique_ptr<Dialogue> Seen;
+  std::string Transcript, Screens, Page;  // as the replay made them
   GraphKit::PictureFiles Pictures{""};
   std::vector<GraphKit::Bitmap> Shown;
-  int VerdictFd = -1;
+  Verdict::Output Out;
   bool Finished = false;
+  std::string PictureProblem;     // a recorded picture that could not be read, and why
   std::set<std::string> Refused;  // names outside the scratch folder, told once each
+  std::string OtherFiles;         // the first of the record's files that is not the teacher's
 };
 
 State& S() {
@@ -57,8 +65,10 @@ State& S() {
 Generator::TimeOfDay SeedingClock() {
   State& s = S();
   const std::vector<Event>& events = s.Recorded.Events;
-  if (s.NextEvent < events.size() && events[s.NextEvent].What == Event::Kind::Clock)
+  if (s.NextEvent < events.size() && events[s.NextEvent].What == Event::Kind::Clock) {
     s.Clock = events[s.NextEvent++].Time;
+    s.Seen->NoteClock(Generator::FormatTimeOfDay(s.Clock));
+  }
   return s.Clock;
 }
 
@@ -72,47 +82,74 @@ const Event* Peek() {
   return s.NextEvent < events.size() ? &events[s.NextEvent] : nullptr;
 }
 
-std::string Quoted(const std::optional<std::string>& line) {
-  return line ? "\"" + Visible(*line) + "\"" : "(протокол кончился)";
-}
-
-std::string Verdict(const std::optional<Difference>& d) {
-  if (!d) return "Запись подтверждена\n";
-  std::string out = "Запись не подтверждена: ";
-  const std::string where = "строка " + std::to_string(d->Line) + " протокола transcript.txt";
-  if (!d->Picture.empty())
-    return out + "рисунок " + Visible(d->Picture) + " (" + where +
-           ") не тот, что показала программа\n";
-  return out + where + "\n  в записи:    " + Quoted(d->Recorded) +
-         "\n  при повторе: " + Quoted(d->Replayed) + "\n";
-}
-
 bool SamePicture(int number, const std::string& name) {
   State& s = S();
   if (number < 1 || static_cast<std::size_t>(number) > s.Shown.size() ||
       name != GraphKit::PictureFileName(number))
     return false;
-  std::string png;
+  std::string png, why;
   GraphKit::Bitmap recorded;
-  return ReadFile(s.Dir + "/" + name, png) && GraphKit::DecodePng(png, recorded) &&
+  if (!ReadRecordFile(s.Dir, name, Limits::Picture, png, why) && errno != ENOENT) {
+    s.PictureProblem = name + ": " + why;
+    return false;
+  }
+  return GraphKit::DecodePng(png, recorded) &&
          recorded == s.Shown[static_cast<std::size_t>(number) - 1];
+}
+
+// The page ends as the recorded one ended, so that a faithful replay makes the same page.
+std::string_view RecordedEnding(const Session& session) {
+  if (session.Complete) return EndingComplete;
+  if (session.End == "early: end of input") return EndingNoInput;
+  return EndingRunning;
+}
+
+// The record's file beside what the replay made of it: the verdict when they differ.
+std::optional<Verdict::Result> AgainstRecord(const char* name, std::size_t limit,
+                                             const std::string& replayed) {
+  State& s = S();
+  std::string recorded, why;
+  if (!ReadRecordFile(s.Dir, name, limit, recorded, why))
+    return Verdict::FileDiffers(name, "в записи его нет или он не читается (" + why + ")",
+                                "нет " + std::string(name));
+  if (recorded == replayed) return std::nullopt;
+  const std::string line = std::to_string(Verdict::FirstDifferentLine(recorded, replayed));
+  return Verdict::FileDiffers(name, "не тот, что даёт повтор: первое отличие в строке " + line,
+                              std::string(name) + ", строка " + line);
 }
 
 void Finish() {
   State& s = S();
   if (s.Finished) return;
   s.Finished = true;
-  std::string recorded;
-  ReadFile(s.Dir + "/transcript.txt", recorded);
-  const std::string replayed = s.Lines.TakeFinished() + s.Lines.OpenLine();
-  const std::optional<Difference> d = Compare(recorded, replayed, s.Recorded.Complete, SamePicture);
-  if (!d && !s.Recorded.Complete)
-    std::fprintf(stderr, "problab: the record breaks off (%s); confirmed as far as it goes\n",
-                 s.Recorded.Ended ? Visible(s.Recorded.End).c_str() : "no end line");
-  const std::string text = Cp866::ToLocale(Cp866::FromUtf8(Verdict(d)));
-  [[maybe_unused]] const ssize_t n = write(s.VerdictFd, text.data(), text.size());
-  std::fflush(stderr);
-  _exit(d ? 1 : 0);
+  s.Transcript += s.Seen->TakeTranscript();
+  s.Screens += s.Seen->TakeScreens();
+  s.Page += s.Seen->TakePage();
+  const std::string replayed = s.Transcript + s.Seen->TranscriptTail();
+  const std::string page = s.Page + s.Seen->PageTail(RecordedEnding(s.Recorded));
+  Verdict::WriteReport(s.Out, page);
+
+  const Session& rec = s.Recorded;
+  Verdict::Result result;
+  std::string recorded, why;
+  // Made on other files: whatever the replay found, that is the verdict; the page it made is
+  // the work on the record's own files.
+  if (!s.OtherFiles.empty()) {
+    result = Verdict::OtherFiles(s.OtherFiles);
+  } else if (!rec.Damaged.empty()) {
+    result = Verdict::Damaged(rec.Damaged.front());
+  } else if (!ReadRecordFile(s.Dir, "transcript.txt", Limits::Transcript, recorded, why)) {
+    result = Verdict::Damaged("transcript.txt: " + why);
+  } else if (const auto d = Compare(recorded, replayed, rec.Complete, SamePicture)) {
+    result = s.PictureProblem.empty() ? Verdict::Differs(*d) : Verdict::Damaged(s.PictureProblem);
+  } else if (!rec.Complete) {
+    result = Verdict::EndedEarly(rec.Ended ? rec.End : "");
+  } else if (auto screens = AgainstRecord("screens.txt", Limits::Screens, s.Screens)) {
+    result = *screens;
+  } else if (auto report = AgainstRecord("report.html", Limits::Report, page)) {
+    result = *report;
+  }
+  Verdict::Conclude(s.Out, result, rec);
 }
 
 // A name that leads out of the scratch folder would reach the files of whoever replays: the
@@ -120,52 +157,69 @@ void Finish() {
 bool InsideScratchFolder(const std::string& name) {
   if (InsideWorkingFolder(name)) return true;
   if (S().Refused.insert(name).second)
-    std::fprintf(stderr, "problab: the replay keeps to its scratch folder and does not open %s\n",
-                 Visible(name).c_str());
+    Tell("повтор не выходит из своего временного каталога и не открывает " + name);
   return false;
 }
 
 // The program sees no terminal: /dev/null in place of standard input and output.
 void Detach() {
   State& s = S();
-  s.VerdictFd = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+  s.Out.Fd = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
   const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
-  if (s.VerdictFd < 0 || null < 0 || dup2(null, STDIN_FILENO) < 0 || dup2(null, STDOUT_FILENO) < 0)
-    Refuse("the replay cannot detach from the terminal");
+  if (s.Out.Fd < 0 || null < 0 || dup2(null, STDIN_FILENO) < 0 || dup2(null, STDOUT_FILENO) < 0)
+    Refuse("повтору не удаётся отойти от терминала (" + SystemError(errno) + ")");
   close(null);
+}
+
+// A path the replay was given, made absolute: the replay leaves the current folder.
+std::string Absolute(const std::string& path, const std::string& cwd) {
+  return path.empty() || path.front() == '/' ? path : cwd + "/" + path;
+}
+
+std::string Setting(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
 }
 
 }  // namespace
 
 void Start(const Program& program, const std::string& dir) {
   State& s = S();
-  // The replay leaves the current folder for its scratch folder: the record is reached from there.
-  s.Dir = dir;
-  if (dir.front() != '/') {
-    char cwd[4096];
-    if (getcwd(cwd, sizeof cwd) == nullptr) Refuse("the replay cannot tell its current directory");
-    s.Dir = std::string(cwd) + "/" + dir;
-  }
+  char cwd[4096];
+  if (getcwd(cwd, sizeof cwd) == nullptr)
+    Refuse("повтору не удаётся узнать текущий каталог (" + SystemError(errno) + ")");
+  s.Dir = Absolute(dir, cwd);
+  s.Out.ReportPath = Absolute(Setting("PROBLAB_REPLAY_REPORT"), cwd);
+  s.Out.VerdictPath = Absolute(Setting("PROBLAB_REPLAY_VERDICT"), cwd);
+  const std::string teacherFiles = Absolute(Setting("PROBLAB_REPLAY_FILES"), cwd);
   const std::string setting = "PROBLAB_REPLAY=" + dir;
   std::string text, error;
-  if (!ReadFile(s.Dir + "/session", text)) Refuse(setting + ": no record there (no session file)");
+  if (!ReadRecordFile(s.Dir, "session", Limits::Session, text, error))
+    Refuse(setting + ": это не запись: файл session не читается (" + error + ")");
   std::optional<Session> session = ParseSession(text, error);
-  if (!session) Refuse(setting + ": the session file is damaged, " + error);
+  if (!session) {
+    s.Out.Fd = STDOUT_FILENO;
+    Verdict::Conclude(s.Out, Verdict::Damaged("session, " + error), Session{});
+  }
   s.Recorded = std::move(*session);
   s.Clock = s.Recorded.Clock;
   if (s.Recorded.Program != program.Name)
-    Refuse(setting + ": the record is of " + s.Recorded.Program + ", not of " + program.Name);
-  if (!ReadFile(s.Dir + "/transcript.txt", text))
-    Refuse(setting + ": the record has no transcript.txt");
+    Refuse(setting + ": это запись работы " + s.Recorded.Program + ", а не " + program.Name);
+  if (!ReadRecordFile(s.Dir, "transcript.txt", Limits::Transcript, text, error))
+    Refuse(setting + ": файл transcript.txt записи не читается (" + error + ")");
   if (s.Recorded.Version != Suite::Version)
-    std::fprintf(stderr,
-                 "problab: the record was made by problab %s, this is problab %.*s; replayed "
-                 "all the same\n",
-                 s.Recorded.Version.empty() ? "(no version)" : s.Recorded.Version.c_str(),
-                 static_cast<int>(Suite::Version.size()), Suite::Version.data());
+    Tell("запись сделана problab " +
+         (s.Recorded.Version.empty() ? std::string("(версия не указана)") : s.Recorded.Version) +
+         ", а это problab " + std::string(Suite::Version) + "; повтор всё же выполняется");
   s.Refused.insert(s.Recorded.Outside.begin(), s.Recorded.Outside.end());  // told already
-  ScratchFolder::EnterAndRemoveAfter(ScratchFolder::Make(s.Recorded, s.Dir));
+  std::string otherFile;
+  const std::string folder = ScratchFolder::Make(s.Recorded, s.Dir, teacherFiles, otherFile);
+  s.OtherFiles = otherFile;
+  ScratchFolder::EnterAndRemoveAfter(folder);
   Detach();
+  s.Seen = std::make_unique<Dialogue>(
+      ReportHead{s.Recorded.Program, program.Title, s.Recorded.Version, s.Recorded.Date,
+                 Generator::FormatTimeOfDay(s.Recorded.Clock), s.Recorded.FixedClock});
   Generator::SetSeedingClock(SeedingClock);
   SetFileWatch({InsideScratchFolder, nullptr});
   RunTime::AddExitHook(Finish);
@@ -173,7 +227,19 @@ void Start(const Program& program, const std::string& dir) {
 }
 
 void Write(std::string_view cp866) {
-  S().Lines.Write(cp866);
+  S().Seen->Write(cp866);
+}
+
+void TextMoved() {
+  S().Seen->TextMoved();
+}
+
+void ScreenAtKey(std::string_view cells, int columns, bool placed, bool cleared) {
+  S().Seen->ScreenAtKey(cells, columns, placed, cleared);
+}
+
+void KeyTaken(uint8_t code) {
+  S().Seen->KeyByte(code);
 }
 
 void Picture(const GraphKit::Bitmap& pixels) {
@@ -181,7 +247,7 @@ void Picture(const GraphKit::Bitmap& pixels) {
   const GraphKit::PictureFiles::Taken t = s.Pictures.Take(pixels);
   if (!t.New) return;
   s.Shown.push_back(pixels);
-  s.Lines.AddLine(PictureLine(t.Number, t.Name));
+  s.Seen->Picture(t.Number, t.Name, GraphKit::EncodePng(pixels));
 }
 
 bool NextKey(uint8_t& code, uint8_t& scan) {

@@ -10,9 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "record/messages.h"
 #include "record/modes.h"
 #include "record/plain_files.h"
-#include "record/visible_text.h"
+#include "record/record_limits.h"
 #include "record/working_folder.h"
 
 namespace Record::ScratchFolder {
@@ -27,21 +28,6 @@ void PassOn(int sig) {
   if (Child > 0) kill(Child, sig);
 }
 
-// A regular file reached through folders alone: a record's files/ that leads elsewhere by a
-// link is not followed.
-bool PlainFile(const std::string& base, const std::string& name) {
-  struct stat st {};
-  std::string at = base;
-  for (std::size_t from = 0;; ++from) {
-    if (lstat(at.c_str(), &st) != 0) return false;
-    if (from > name.size()) return S_ISREG(st.st_mode);
-    if (!S_ISDIR(st.st_mode)) return false;
-    const std::size_t slash = std::min(name.find('/', from), name.size());
-    at += "/" + name.substr(from, slash - from);
-    from = slash;
-  }
-}
-
 [[noreturn]] void RefuseAndRemove(const std::string& folder, const std::string& why) {
   RemoveTree(folder);
   Refuse(why);
@@ -49,46 +35,65 @@ bool PlainFile(const std::string& base, const std::string& name) {
 
 }  // namespace
 
-std::string Make(const Session& session, const std::string& recordDir) {
+std::string Make(const Session& session, const std::string& recordDir,
+                 const std::string& teacherDir, std::string& otherFile) {
   const char* tmp = std::getenv("TMPDIR");
   const std::string under = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
   std::string folder = under + "/problab-replay-XXXXXX";
   if (mkdtemp(folder.data()) == nullptr)
-    Refuse("the replay cannot make its scratch folder in " + under + " (" + std::strerror(errno) +
+    Refuse("повтору не удаётся создать временный каталог в " + under + " (" + SystemError(errno) +
            ")");
   const std::string files = recordDir + "/files";
   for (const std::string& name : session.Folders)
     if (!MakeDirectories(folder + "/" + name))
-      RefuseAndRemove(folder, "the replay cannot make the folder " + name + " in " + folder + " (" +
-                                  std::strerror(errno) + ")");
+      RefuseAndRemove(folder, "повтору не удаётся создать каталог " + name + " в " + folder + " (" +
+                                  SystemError(errno) + ")");
+  std::size_t copied = 0;
   for (const std::string& name : session.Files) {
-    std::string bytes;
-    if (!PlainFile(files, name) || !ReadFile(files + "/" + name, bytes)) {
-      std::fprintf(stderr, "problab: the record keeps no files/%s; replayed without it\n",
-                   Visible(name).c_str());
+    std::string bytes, why;
+    if (!ReadRecordFile(files, name, Limits::KeptFile, bytes, why)) {
+      if (errno != ENOENT)
+        RefuseAndRemove(folder, "файл записи files/" + name + " отклонён: " + why);
+      if (!teacherDir.empty()) {
+        if (otherFile.empty()) otherFile = "в записи нет files/" + name + ", который работа прочитала";
+      } else {
+        Tell("в записи нет files/" + name + "; повтор идёт без него");
+      }
       continue;
+    }
+    copied += bytes.size();
+    if (copied > Limits::KeptFiles)
+      RefuseAndRemove(folder, "файлы записи (files/) вместе больше " + SizeText(Limits::KeptFiles));
+    // The first file that is not the teacher's names the fault; the work is replayed on the
+    // record's own files all the same, so that its page can be read.
+    std::string theirs;
+    if (!teacherDir.empty() && otherFile.empty()) {
+      if (!ReadRecordFile(teacherDir, name, Limits::KeptFile, theirs, why))
+        otherFile = "у преподавателя нет файла " + name + " (" + teacherDir + ": " + why + ")";
+      else if (theirs != bytes)
+        otherFile = "files/" + name + " не совпадает с файлом " + name + " в " + teacherDir;
     }
     const std::string in = FolderOf(name);
     if (!MakeDirectories(in.empty() ? folder : folder + "/" + in) ||
         !WriteFile(folder + "/" + name, bytes))
-      RefuseAndRemove(folder, "the replay cannot copy files/" + name + " into " + folder + " (" +
-                                  std::strerror(errno) + ")");
+      RefuseAndRemove(folder, "повтору не удаётся скопировать files/" + name + " в " + folder +
+                                  " (" + SystemError(errno) + ")");
   }
   for (const std::string& name : session.Outside)
-    std::fprintf(stderr,
-                 "problab: the recorded run used %s, outside its working folder, which a record "
-                 "does not keep: the replay cannot reproduce it\n",
-                 Visible(name).c_str());
+    Tell("записанная работа открывала " + name +
+         " вне своего рабочего каталога; такого файла запись не хранит, и повтор его не "
+         "воспроизведёт");
   return folder;
 }
 
 void EnterAndRemoveAfter(const std::string& folder) {
   std::fflush(nullptr);
   const pid_t pid = fork();
-  if (pid < 0)
-    RefuseAndRemove(folder, std::string("the replay cannot start (") + std::strerror(errno) + ")");
+  if (pid < 0) RefuseAndRemove(folder, "повтор не удаётся начать (" + SystemError(errno) + ")");
   if (pid == 0) {
-    if (chdir(folder.c_str()) != 0) Refuse("the replay cannot enter its scratch folder " + folder);
+    if (chdir(folder.c_str()) != 0)
+      Refuse("повтору не удаётся войти в свой временный каталог " + folder + " (" +
+             SystemError(errno) + ")");
     return;
   }
   Child = pid;

@@ -11,9 +11,14 @@
 namespace Record::ScratchFolder {
 
 // Creates and fills the folder for the session of the record in recordDir; a folder that
-// cannot be made is a refusal (exit code 2). A file of the session missing from files/ is told
-// on standard error, and the replay goes on without it.
-std::string Make(const Session& session, const std::string& recordDir);
+// cannot be made, or a files/ entry that is a link, not a regular file or larger than the
+// limits (record_limits.h), is a refusal (exit code 2) that leaves no folder behind. A file of
+// the session missing from files/ is told on standard error, and the replay goes on without it.
+// Given the teacher's files (teacherDir not empty), each file the record kept must be the
+// teacher's file of its name: otherwise otherFile tells the first one that is not (the verdict),
+// and the folder holds the record's files all the same.
+std::string Make(const Session& session, const std::string& recordDir,
+                 const std::string& teacherDir, std::string& otherFile);
 
 // Goes on in a child process working in folder, and returns there only: this process waits
 // for it, removes the folder and ends as the child ended.

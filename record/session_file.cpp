@@ -92,9 +92,11 @@ std::string KeyName(uint8_t code, uint8_t scan) {
 }
 
 std::string SessionWriter::Header(std::string_view program, std::string_view version,
-                                  std::string_view date, const Generator::TimeOfDay& clock) {
+                                  std::string_view date, const Generator::TimeOfDay& clock,
+                                  bool fixedClock) {
   return "program " + std::string(program) + "\nversion " + std::string(version) + "\ndate " +
-         std::string(date) + "\nclock " + Generator::FormatTimeOfDay(clock) + "\n";
+         std::string(date) + "\nclock " + Generator::FormatTimeOfDay(clock) + "\n" +
+         (fixedClock ? "fixed-clock\n" : "");
 }
 
 std::string SessionWriter::CloseType() {
@@ -136,12 +138,19 @@ std::string SessionWriter::Outside(std::string_view name) {
   return CloseType() + "outside " + std::string(name) + "\n";
 }
 
+std::string SessionWriter::Damaged(std::string_view fileAndReason) {
+  std::string line(fileAndReason);
+  for (char& c : line)
+    if (c == '\n' || c == '\r') c = ' ';
+  return CloseType() + "damaged " + line + "\n";
+}
+
 std::optional<Session> ParseSession(std::string_view text, std::string& error) {
   Session s;
   bool haveProgram = false, haveClock = false;
   int number = 0;
   auto fail = [&](const std::string& why) {
-    error = "line " + std::to_string(number) + ": " + why;
+    error = (number > 0 ? "строка " + std::to_string(number) + ": " : std::string()) + why;
     return std::nullopt;
   };
   while (!text.empty()) {
@@ -149,26 +158,26 @@ std::optional<Session> ParseSession(std::string_view text, std::string& error) {
     const std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    if (s.Ended) return fail("a line after the end line");
+    if (s.Ended) return fail("строка после строки end");
     std::string_view rest;
     if (StartsWith(line, "type ", rest)) {
       const std::string cp866 = Cp866::FromUtf8(rest);
       for (char c : cp866) {
         Event e;
         e.Code = static_cast<uint8_t>(c);
-        if (!Typed(e.Code)) return fail("a character that is not typed on a type line");
+        if (!Typed(e.Code)) return fail("в строке type знак, который не набирают");
         s.Events.push_back(e);
       }
     } else if (StartsWith(line, "key ", rest)) {
       const std::optional<Event> e = KeyOfName(rest);
-      if (!e) return fail("no key is called \"" + std::string(rest) + "\"");
+      if (!e) return fail("нет клавиши \"" + std::string(rest) + "\"");
       s.Events.push_back(*e);
     } else if (line == "waiting") {
       s.Events.push_back({Event::Kind::Waiting});
     } else if (StartsWith(line, "clock ", rest)) {
       Generator::TimeOfDay t{};
       if (!Generator::ParseTimeOfDay(std::string(rest).c_str(), t))
-        return fail("the clock is not HH:MM:SS.CC");
+        return fail("время не в виде ЧЧ:ММ:СС.СС");
       if (!haveClock) {
         s.Clock = t;
         haveClock = true;
@@ -178,7 +187,7 @@ std::optional<Session> ParseSession(std::string_view text, std::string& error) {
         s.Events.push_back(e);
       }
     } else if (const std::optional<std::string_view> program = ProgramOfLine(line)) {
-      if (program->empty()) return fail("no program named");
+      if (program->empty()) return fail("программа не названа");
       s.Program = *program;
       haveProgram = true;
     } else if (StartsWith(line, "version ", rest)) {
@@ -188,21 +197,25 @@ std::optional<Session> ParseSession(std::string_view text, std::string& error) {
     } else if (StartsWith(line, "file ", rest) || StartsWith(line, "folder ", rest)) {
       // A replay copies and creates these in its scratch folder: nothing beyond it.
       if (!InsideWorkingFolder(rest))
-        return fail("\"" + std::string(rest) + "\" is outside the working folder");
+        return fail("\"" + std::string(rest) + "\" вне рабочего каталога");
       (line[4] == ' ' ? s.Files : s.Folders).emplace_back(rest);
     } else if (StartsWith(line, "outside ", rest)) {
       s.Outside.emplace_back(rest);
+    } else if (line == "fixed-clock") {
+      s.FixedClock = true;
+    } else if (StartsWith(line, "damaged ", rest)) {
+      s.Damaged.emplace_back(rest);
     } else if (StartsWith(line, "end ", rest)) {
       s.Ended = true;
       s.Complete = rest == "complete";
       s.End = rest;
     } else if (!line.empty()) {
-      return fail("not a line of a session: \"" + std::string(line) + "\"");
+      return fail("не строка сеанса: \"" + std::string(line) + "\"");
     }
   }
   number = 0;
-  if (!haveProgram) return fail("no program line");
-  if (!haveClock) return fail("no clock line");
+  if (!haveProgram) return fail("нет строки program");
+  if (!haveClock) return fail("нет строки clock");
   return s;
 }
 

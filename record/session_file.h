@@ -4,6 +4,7 @@
 //   version 1.0.0              the problab that made the record
 //   date 2026-12-30 09:15:02   when the work began (local time)
 //   clock 09:15:02.41          the time of day seeding reads, as PROBLAB_CLOCK takes it
+//   fixed-clock                PROBLAB_CLOCK gave that time, not the system's clock
 //   type 7                     typed characters, one key each: the rest of the line, blanks too
 //   key Enter                  one key by its name (KeyName)
 //   waiting                    the program asked whether a key was waiting, and one was
@@ -12,6 +13,7 @@
 //                              kept as files/7
 //   folder out                 a folder that the program's written files went into
 //   outside /home/s/7          a file used outside the working folder, which is not kept
+//   damaged transcript.txt: R  a file of the record could not be written whole (reason R)
 //   end complete               or "end early: REASON"; no end line: the record broke off
 //
 // The keys are the decoded keys that the program read, not terminal bytes, so a replay depends
@@ -41,7 +43,9 @@ struct Session {
   std::vector<Event> Events;
   // The working folder: files/ names, folders, and the names used outside it.
   std::vector<std::string> Files, Folders, Outside;
-  bool Ended = false;  // an end line was written
+  bool FixedClock = false;
+  std::vector<std::string> Damaged;  // "FILE: REASON" of each file not written whole
+  bool Ended = false;                // an end line was written
   bool Complete = false;
   std::string End;  // the end line's text after "end "
 };
@@ -56,7 +60,7 @@ bool Typed(uint8_t code);
 class SessionWriter {
  public:
   std::string Header(std::string_view program, std::string_view version, std::string_view date,
-                     const Generator::TimeOfDay& clock);
+                     const Generator::TimeOfDay& clock, bool fixedClock);
   std::string Key(uint8_t code, uint8_t scan);
   std::string Waiting();
   std::string Clock(const Generator::TimeOfDay& time);
@@ -64,6 +68,7 @@ class SessionWriter {
   std::string File(std::string_view name);
   std::string Folder(std::string_view name);
   std::string Outside(std::string_view name);
+  std::string Damaged(std::string_view fileAndReason);
   bool LineOpen() const { return TypeOpen; }
 
  private:

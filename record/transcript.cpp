@@ -8,7 +8,7 @@ namespace {
 
 std::string Shown(std::string_view cp866) {
   const std::size_t end = cp866.find_last_not_of(' ');
-  return Cp866::ToUtf8(cp866.substr(0, end == std::string_view::npos ? 0 : end + 1));
+  return Cp866::ScreenToUtf8(cp866.substr(0, end == std::string_view::npos ? 0 : end + 1));
 }
 
 }  // namespace
@@ -35,6 +35,9 @@ void Transcript::Write(std::string_view cp866) {
         EndLine();
         break;
       default:
+        // The screen goes on at the start of the next row, and so does the transcript: a
+        // series of figures keeps the columns the student saw.
+        if (Column == ScreenWidth) EndLine();
         if (Column < Line.size())
           Line[Column] = ch;
         else
@@ -44,10 +47,14 @@ void Transcript::Write(std::string_view cp866) {
   }
 }
 
-void Transcript::AddLine(std::string_view utf8) {
+void Transcript::Break() {
   if (!Shown(Line).empty()) EndLine();
   Line.clear();
   Column = 0;
+}
+
+void Transcript::AddLine(std::string_view utf8) {
+  Break();
   Finished += utf8;
   Finished += '\n';
 }

@@ -30,6 +30,13 @@ std::string ToUtf8(std::string_view cp866) {
   return out;
 }
 
+std::string ScreenToUtf8(std::string_view cp866) {
+  std::string out;
+  out.reserve(cp866.size() * 2);
+  for (unsigned char c : cp866) AppendUtf8(out, ScreenPicture(c));
+  return out;
+}
+
 std::string FromUtf8(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());

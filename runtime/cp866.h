@@ -33,6 +33,20 @@ constexpr char32_t ToUnicode(unsigned char c) {
   return c < 0x80 ? c : HighHalf[c - 0x80];
 }
 
+// The pictures the DOS screen gave codes 0..31 (a cell can hold any byte), and 127.
+inline constexpr std::array<char32_t, 32> ControlPictures = {
+    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
+    0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
+    0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
+inline constexpr char32_t DeletePicture = 0x2302;
+
+// What a cell holding c shows on the screen: a control code as its picture, 0 as a blank.
+constexpr char32_t ScreenPicture(unsigned char c) {
+  if (c < 32) return ControlPictures[c];
+  if (c == 127) return DeletePicture;
+  return ToUnicode(c);
+}
+
 // The CP866 byte of a code point, or -1 when CP866 has none.
 constexpr int FromUnicode(char32_t u) {
   if (u < 0x80) return static_cast<int>(u);
@@ -93,6 +107,8 @@ struct LiteralStorage {
 // Appends the UTF-8 form of a code point of the Basic Multilingual Plane (all CP866 has).
 void AppendUtf8(std::string& out, char32_t u);
 std::string ToUtf8(std::string_view cp866);
+// As the screen shows the characters: control codes as their pictures (ScreenPicture).
+std::string ScreenToUtf8(std::string_view cp866);
 // Undecodable input and characters that CP866 lacks become '?'.
 std::string FromUtf8(std::string_view utf8);
 

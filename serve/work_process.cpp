@@ -55,6 +55,10 @@ Limits WorkLimits(int maxSessions) {
   Limits l;
   // bubblewrap takes two processes of its own beside the work.
   l.Processes = 4L * maxSessions + 32;
+#ifdef PROBLAB_SANITIZED_WORKS
+  // A sanitizer's shadow memory reserves terabytes of address space.
+  l.MemoryBytes = 0;
+#endif
   return l;
 }
 

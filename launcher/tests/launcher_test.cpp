@@ -73,6 +73,13 @@ TEST(Launcher, RefusesWhatItCannotRunInOneLine) {
       {{"replay"}, "replay: нужен один аргумент"},
       {{"replay", "a", "b"}, "replay: нужен один аргумент"},
       {{"replay", "/nonexistent"}, "не удается прочитать \"/nonexistent/session\""},
+      {{"replay", "rec", "--report"}, "--report: не хватает значения"},
+      {{"replay", "rec", "--files"}, "--files: не хватает значения"},
+      {{"check"}, "check: нужен хотя бы один КАТАЛОГ записей"},
+      {{"check", "--jobs", "0", "rec"}, "--jobs 0: нужно число от 1 до 256"},
+      {{"check", "--lesson", "вчера", "rec"}, "урок задают как"},
+      {{"check", "--bogus", "rec"}, "неизвестный аргумент \"--bogus\""},
+      {{"check", "/nonexistent"}, "записей не найдено (в /nonexistent нет записей)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Args.front());

@@ -9,10 +9,11 @@
 #include <filesystem>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include "graphkit/png_image.h"
+#include "record/tests/golden_records.h"
+#include "runtime/cp866.h"
 #include "testsupport/program_run.h"
 #include "testsupport/tmux_terminal.h"
 
@@ -42,8 +43,15 @@ std::string WithoutPictureLines(const std::string& transcript) {
                             "");
 }
 
-std::string WithoutTrailingBlanks(const std::string& text) {
-  return std::regex_replace(text, std::regex(" +\n"), "\n");
+// The text without its blanks and line ends: the transcript breaks lines where the screen did,
+// which the plain stream does not show.
+std::string Squeezed(const std::string& text) {
+  return std::regex_replace(text, std::regex("[ \n]+"), "");
+}
+
+// The verdict's own line, before the notes on the clock.
+std::string Verdict(const std::string& output) {
+  return output.substr(0, output.find('\n') + 1);
 }
 
 class Lab3Record : public ::testing::Test {
@@ -63,7 +71,10 @@ TEST_F(Lab3Record, ThroughThePipeIsConfirmedAndEditedIsRefusedByItsLine) {
 
   // The transcript is what the stream showed, with a line where each picture came.
   const std::string transcript = ReadAll(Dir / "transcript.txt");
-  EXPECT_EQ(WithoutPictureLines(transcript), WithoutTrailingBlanks(run.Output));
+  EXPECT_EQ(Squeezed(WithoutPictureLines(transcript)), Squeezed(run.Output));
+  // Its lines are the screen's: none wider, so the sample keeps the columns the student saw.
+  for (const std::string& line : ProgramRun::Lines(transcript))
+    EXPECT_LE(Cp866::Utf8Length(line), 80u) << line;
   EXPECT_NE(transcript.find("гистограммы нажмите клавишу <ввод>\n\n[Рисунок 1: picture-001.png]\n"),
             std::string::npos);
   EXPECT_NE(transcript.find("\n[Рисунок 2: picture-002.png]\n"), std::string::npos);
@@ -89,8 +100,14 @@ TEST_F(Lab3Record, ThroughThePipeIsConfirmedAndEditedIsRefusedByItsLine) {
 
   auto replayed = Replay(Dir);
   EXPECT_EQ(replayed.ExitCode, 0) << replayed.Errors;
-  EXPECT_EQ(replayed.Output, "Запись подтверждена\n");
+  EXPECT_EQ(Verdict(replayed.Output), "Запись подтверждена\n");
   EXPECT_EQ(replayed.Errors, "");
+  // What the confirmation proves: the date beside the first clock, which PROBLAB_CLOCK fixed.
+  EXPECT_NE(replayed.Output.find(", первый засев 10:20:30.40; часы заданы PROBLAB_CLOCK"),
+            std::string::npos)
+      << replayed.Output;
+  EXPECT_NE(replayed.Output.find("Все засевы повторяет установка PROBLAB_CLOCK=10:20:30.40."),
+            std::string::npos);
 
   // One figure typed differently into the transcript: the line is named with both versions.
   std::vector<std::string> lines = ProgramRun::Lines(transcript);
@@ -104,9 +121,10 @@ TEST_F(Lab3Record, ThroughThePipeIsConfirmedAndEditedIsRefusedByItsLine) {
   WriteAll(Dir / "transcript.txt", edited);
   replayed = Replay(Dir);
   EXPECT_EQ(replayed.ExitCode, 1);
-  EXPECT_EQ(replayed.Output, "Запись не подтверждена: строка " + std::to_string(at + 1) +
-                                 " протокола transcript.txt\n  в записи:    \"" + lines[at] +
-                                 "\"\n  при повторе: \"" + original + "\"\n");
+  EXPECT_EQ(replayed.Output.substr(0, replayed.Output.find("\n  работа")),
+            "Запись не подтверждена: строка " + std::to_string(at + 1) +
+                " протокола transcript.txt\n  в записи:    \"" + lines[at] +
+                "\"\n  при повторе: \"" + original + "\"");
 
   // An edited line that carries terminal commands (a title change, a C1 CSI) is shown with
   // the commands spelled out, never sent to the terminal of whoever replays.
@@ -136,7 +154,7 @@ TEST_F(Lab3Record, ADirectoryThatIsNotEmptyIsRefusedBeforeTheWork) {
   EXPECT_EQ(run.ExitCode, 2);
   EXPECT_EQ(run.Output, "");
   EXPECT_EQ(run.Errors, "problab: PROBLAB_RECORD=" + Dir.string() +
-                            ": the directory is not empty, and a record is never overwritten\n");
+                            ": каталог не пуст, а запись никогда не пишется поверх другой\n");
   EXPECT_EQ(ReadAll(Dir / "notes.txt"), "mine");
   EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()), 1);
 
@@ -150,10 +168,11 @@ TEST_F(Lab3Record, ADirectoryThatIsNotEmptyIsRefusedBeforeTheWork) {
   // Nothing to replay: refused too.
   const auto nothing = Replay(Records / "none");
   EXPECT_EQ(nothing.ExitCode, 2);
-  EXPECT_NE(nothing.Errors.find("no record there"), std::string::npos);
+  EXPECT_NE(nothing.Errors.find("это не запись: файл session не читается"), std::string::npos)
+      << nothing.Errors;
 }
 
-TEST_F(Lab3Record, EndOfInputLeavesARecordMarkedAsEndedEarlyThatIsConfirmed) {
+TEST_F(Lab3Record, EndOfInputLeavesARecordWithAVerdictOfItsOwn) {
   const auto run = RunWith("PROBLAB_RECORD", Dir, "lab3", Work, "\n7\n50\n");
   EXPECT_EQ(run.ExitCode, 1);
   const std::string session = ReadAll(Dir / "session");
@@ -161,16 +180,17 @@ TEST_F(Lab3Record, EndOfInputLeavesARecordMarkedAsEndedEarlyThatIsConfirmed) {
   EXPECT_NE(ReadAll(Dir / "report.html").find("Запись прервана: ввод кончился."),
             std::string::npos);
   const auto replayed = Replay(Dir);
-  EXPECT_EQ(replayed.ExitCode, 0) << replayed.Errors;
-  EXPECT_EQ(replayed.Output, "Запись подтверждена\n");
-  EXPECT_NE(replayed.Errors.find("breaks off (early: end of input)"), std::string::npos);
+  EXPECT_EQ(replayed.ExitCode, 3) << replayed.Errors;
+  EXPECT_EQ(Verdict(replayed.Output),
+            "Запись оборвана (кончился ввод): до места обрыва она подтверждена, дальше проверить "
+            "нечего\n");
   // A record of another program is not replayed as this one.
   const auto other = Replay(Dir, "lab7");
   EXPECT_EQ(other.ExitCode, 2);
-  EXPECT_NE(other.Errors.find("the record is of lab3, not of lab7"), std::string::npos);
+  EXPECT_NE(other.Errors.find("это запись работы lab3, а не lab7"), std::string::npos);
 }
 
-TEST_F(Lab3Record, AFailureToWriteIsToldOnceAndTheWorkGoesOn) {
+TEST_F(Lab3Record, AFailureToWriteIsToldOnceAndTheRecordIsDamaged) {
   // Files may not grow beyond 20 KiB: the transcript and the page of this run cannot be written
   // whole. Standard output is a device, which the limit does not touch.
   const std::string command =
@@ -181,11 +201,17 @@ TEST_F(Lab3Record, AFailureToWriteIsToldOnceAndTheWorkGoesOn) {
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(ReadAll(Work.Path / "rc"), "0\n");
   EXPECT_EQ(ReadAll(Work.Path / "errors"),
-            "problab: the record in " + Dir.string() +
-                " cannot be written (File too large); the work goes on\n");
-  EXPECT_EQ(fs::file_size(Dir / "transcript.txt"), 20480u);
+            "problab: запись в " + Dir.string() +
+                " не удаётся сохранить целиком (report.html: File too large); работа "
+                "продолжается\n");
+  // The session says which files are not whole, and the replay calls the record damaged.
   const std::string session = ReadAll(Dir / "session");
+  EXPECT_NE(session.find("\ndamaged report.html: File too large\n"), std::string::npos) << session;
+  EXPECT_NE(session.find("\ndamaged transcript.txt: File too large\n"), std::string::npos);
   EXPECT_EQ(session.substr(session.size() - 13), "end complete\n");
+  const auto replayed = Replay(Dir);
+  EXPECT_EQ(replayed.ExitCode, 4) << replayed.Output << replayed.Errors;
+  EXPECT_EQ(Verdict(replayed.Output), "Запись повреждена: report.html: File too large\n");
 }
 
 TEST(RecordInTerminal, Lab3WithItsPictureEndedByCtrlCIsConfirmed) {
@@ -238,8 +264,9 @@ TEST(RecordInTerminal, Lab3WithItsPictureEndedByCtrlCIsConfirmed) {
   EXPECT_NE(ReadAll(dir / "report.html").find("Запись обрывается здесь"), std::string::npos);
 
   const auto replayed = Replay(dir);
-  EXPECT_EQ(replayed.ExitCode, 0) << replayed.Errors;
-  EXPECT_EQ(replayed.Output, "Запись подтверждена\n");
+  EXPECT_EQ(replayed.ExitCode, 3) << replayed.Errors;
+  EXPECT_EQ(Verdict(replayed.Output).rfind("Запись оборвана (работу прервали, Ctrl-C)", 0), 0u)
+      << replayed.Output;
 }
 
 // The files a folder holds, by their names inside it, and their bytes.
@@ -308,7 +335,7 @@ TEST(RecordOfFiles, TheFilesReadArePartOfTheRecord) {
 
     auto replayed = ReplayFrom(elsewhere, dir, c.Program);
     EXPECT_EQ(replayed.ExitCode, 0) << c.Program << replayed.Output << replayed.Errors;
-    EXPECT_EQ(replayed.Output, "Запись подтверждена\n");
+    EXPECT_EQ(Verdict(replayed.Output), "Запись подтверждена\n");
     EXPECT_EQ(replayed.Errors, "");
     EXPECT_TRUE(FilesIn(elsewhere.Path).empty()) << c.Program;
 
@@ -337,9 +364,9 @@ TEST(RecordOfFiles, ANameOutsideTheWorkingFolderIsNotKept) {
     ScratchDir elsewhere;
     const auto replayed = ReplayFrom(elsewhere, dir, "fittext");
     EXPECT_EQ(replayed.ExitCode, 1) << name;
-    EXPECT_EQ(replayed.Errors, "problab: the recorded run used " + name +
-                                   ", outside its working folder, which a record does not keep: "
-                                   "the replay cannot reproduce it\n");
+    EXPECT_EQ(replayed.Errors, "problab: записанная работа открывала " + name +
+                                   " вне своего рабочего каталога; такого файла запись не "
+                                   "хранит, и повтор его не воспроизведёт\n");
   }
 }
 
@@ -348,46 +375,9 @@ TEST(RecordOfFiles, ANameOutsideTheWorkingFolderIsNotKept) {
 // neither read (the verdict would differ) nor written. A change to any screen or figure fails
 // here with its first differing line; make_golden.sh records them anew after a deliberate
 // change.
-const fs::path Golden = fs::path(PROBLAB_SOURCE_DIR) / "record/tests/golden";
-
-std::vector<std::string> GoldenRecords() {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(Golden))
-    if (fs::exists(e.path() / "session")) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-// The transcript of a record of a program's full run: the program's own expected transcript
-// of it (named by transcript.ref's "from" line) without its trailing blanks, as a record keeps
-// its lines, and a picture's line after each line that a "picture" line names.
-std::string TranscriptOfAFullRun(const std::string& ref) {
-  std::istringstream lines(ref);
-  std::string word, from;
-  lines >> word >> from;
-  std::istringstream full(WithoutTrailingBlanks(ReadAll(fs::path(PROBLAB_SOURCE_DIR) / from)));
-  std::string transcript, line;
-  int at = 0, picture = 0;
-  for (int after; lines >> word >> after;) {
-    for (; at < after && std::getline(full, line); ++at) transcript += line + "\n";
-    char name[32];
-    std::snprintf(name, sizeof name, "picture-%03d.png", ++picture);
-    transcript += "[Рисунок " + std::to_string(picture) + ": " + name + "]\n";
-  }
-  while (std::getline(full, line)) transcript += line + "\n";
-  return transcript;
-}
-
-// A copy of the golden record in folder/name, with its transcript where it keeps only its
-// reference to the program's full run (so that a changed screen is recorded once, there).
+// A copy of the golden record in folder/name.
 fs::path GoldenCopy(const std::string& name, const ScratchDir& folder) {
-  const fs::path copy = folder / name;
-  fs::copy(Golden / name, copy, fs::copy_options::recursive);
-  if (fs::exists(copy / "transcript.ref")) {
-    WriteAll(copy / "transcript.txt", TranscriptOfAFullRun(ReadAll(copy / "transcript.ref")));
-    fs::remove(copy / "transcript.ref");
-  }
-  return copy;
+  return GoldenRecords::Copy(name, folder / name);
 }
 
 class GoldenSession : public ::testing::TestWithParam<std::string> {};
@@ -406,12 +396,12 @@ TEST_P(GoldenSession, IsConfirmedByItsReplayAndLeavesTheCallersFilesAlone) {
   const auto before = FilesIn(cwd.Path);
   const auto replayed = ReplayFrom(cwd, dir, program);
   EXPECT_EQ(replayed.ExitCode, 0) << replayed.Output << replayed.Errors;
-  EXPECT_EQ(replayed.Output, "Запись подтверждена\n");
+  EXPECT_EQ(Verdict(replayed.Output), "Запись подтверждена\n");
   EXPECT_EQ(replayed.Errors, "");
   EXPECT_EQ(FilesIn(cwd.Path), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, GoldenSession, ::testing::ValuesIn(GoldenRecords()),
+INSTANTIATE_TEST_SUITE_P(Programs, GoldenSession, ::testing::ValuesIn(GoldenRecords::Names()),
                          [](const auto& info) {
                            std::string name = info.param;
                            std::replace(name.begin(), name.end(), '-', '_');
@@ -424,10 +414,14 @@ TEST(GoldenSession, ARecordOfAnotherVersionIsReplayedWithAWarning) {
   const std::string session = ReadAll(copy / "session");
   WriteAll(copy / "session",
            std::regex_replace(session, std::regex("\nversion [^\n]*\n"), "\nversion 0.9.0\n"));
+  // The page of that version names it too.
+  const std::string page = ReadAll(copy / "report.html");
+  WriteAll(copy / "report.html",
+           std::regex_replace(page, std::regex("problab [0-9.]+\\)"), "problab 0.9.0)"));
   const auto replayed = Replay(copy, "lab1");
-  EXPECT_EQ(replayed.ExitCode, 0);
-  EXPECT_EQ(replayed.Output, "Запись подтверждена\n");
-  EXPECT_NE(replayed.Errors.find("the record was made by problab 0.9.0"), std::string::npos)
+  EXPECT_EQ(replayed.ExitCode, 0) << replayed.Output;
+  EXPECT_EQ(Verdict(replayed.Output), "Запись подтверждена\n");
+  EXPECT_NE(replayed.Errors.find("запись сделана problab 0.9.0"), std::string::npos)
       << replayed.Errors;
 }
 
@@ -435,7 +429,7 @@ TEST(GoldenSession, ARecordOfAnotherVersionIsReplayedWithAWarning) {
 // found waiting; the replay answers the program's test the same way, so the dropped key does
 // not answer the question.
 TEST(GoldenSession, AKeyFoundWaitingIsDroppedAgainByTheReplay) {
-  const std::string session = ReadAll(Golden / "lab5-omega-square/session");
+  const std::string session = ReadAll(GoldenRecords::Folder() / "lab5-omega-square/session");
   ASSERT_NE(session.find("\ntype N3\n"), std::string::npos);
   for (const auto& [inserted, confirmed] :
        {std::pair{"waiting\ntype x\n", true}, std::pair{"type x\n", false}}) {

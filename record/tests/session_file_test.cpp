@@ -23,7 +23,7 @@ Event Key(uint8_t code, uint8_t scan = 0) {
 
 TEST(SessionFile, WrittenAsTheWorkGoesAndReadBack) {
   SessionWriter w;
-  std::string text = w.Header("lab3", "1.0.0", "2026-12-30 09:15:02", {9, 15, 2, 41});
+  std::string text = w.Header("lab3", "1.0.0", "2026-12-30 09:15:02", {9, 15, 2, 41}, false);
   const std::string typed{"7 Да"_cp866};
   for (char c : typed) text += w.Key(static_cast<uint8_t>(c), 0);
   EXPECT_TRUE(w.LineOpen());
@@ -84,15 +84,17 @@ TEST(SessionFile, EveryKeyNameReadsBackAsItsKey) {
 
 TEST(SessionFile, TheFilesOfTheWorkingFolderAreNotedBetweenTheKeys) {
   SessionWriter w;
-  std::string text = w.Header("fitgraph", "1.0.0", "2026-12-30 09:15:02", {9, 15, 2, 41});
+  std::string text = w.Header("fitgraph", "1.0.0", "2026-12-30 09:15:02", {9, 15, 2, 41}, true);
   text += w.Key('7', 0);
   text += w.File("7");
   text += w.File("Rout");
   text += w.Folder("out");
   text += w.Outside("/home/s/7");
+  text += w.Damaged("transcript.txt: No space left\non device");
   text += w.End("complete");
-  EXPECT_EQ(text.substr(text.find("type")),
-            "type 7\nfile 7\nfile Rout\nfolder out\noutside /home/s/7\nend complete\n");
+  EXPECT_EQ(text.substr(text.find("fixed-clock")),
+            "fixed-clock\ntype 7\nfile 7\nfile Rout\nfolder out\noutside /home/s/7\n"
+            "damaged transcript.txt: No space left on device\nend complete\n");
   std::string error;
   const auto s = Record::ParseSession(text, error);
   ASSERT_TRUE(s) << error;
@@ -100,6 +102,8 @@ TEST(SessionFile, TheFilesOfTheWorkingFolderAreNotedBetweenTheKeys) {
   EXPECT_EQ(s->Files, (std::vector<std::string>{"7", "Rout"}));
   EXPECT_EQ(s->Folders, std::vector<std::string>{"out"});
   EXPECT_EQ(s->Outside, std::vector<std::string>{"/home/s/7"});
+  EXPECT_TRUE(s->FixedClock);
+  EXPECT_EQ(s->Damaged, std::vector<std::string>{"transcript.txt: No space left on device"});
 }
 
 // The replay reads the program line as the launcher does, which chose the work to start by it.
@@ -131,17 +135,19 @@ TEST(SessionFile, ADamagedFileIsRefusedByItsLine) {
     const char* Text;
     const char* Error;
   } cases[] = {
-      {"program p\nclock 00:00:00.00\nkey Enterr\n", "line 3: no key is called \"Enterr\""},
-      {"program p\nclock 24:00:00.00\n", "line 2: the clock is not HH:MM:SS.CC"},
-      {"program p\nclock 00:00:00.00\nkey code 65\n", "line 3: no key is called \"code 65\""},
-      {"program p\nclock 00:00:00.00\nend complete\ntype 1\n", "line 4: a line after the end"},
-      {"program p\nclock 00:00:00.00\nhello\n", "line 3: not a line of a session"},
-      {"clock 00:00:00.00\n", "no program line"},
-      {"program p\n", "no clock line"},
-      {"program \r\nclock 00:00:00.00\n", "line 1: no program named"},
+      {"program p\nclock 00:00:00.00\nkey Enterr\n", "строка 3: нет клавиши \"Enterr\""},
+      {"program p\nclock 24:00:00.00\n", "строка 2: время не в виде ЧЧ:ММ:СС.СС"},
+      {"program p\nclock 00:00:00.00\nkey code 65\n", "строка 3: нет клавиши \"code 65\""},
+      {"program p\nclock 00:00:00.00\nend complete\ntype 1\n", "строка 4: строка после строки end"},
+      {"program p\nclock 00:00:00.00\nhello\n", "строка 3: не строка сеанса"},
+      {"clock 00:00:00.00\n", "нет строки program"},
+      {"program p\n", "нет строки clock"},
+      {"program \r\nclock 00:00:00.00\n", "строка 1: программа не названа"},
       // A replay would copy or create these outside its scratch folder.
-      {"program p\nclock 00:00:00.00\nfile ../notes\n", "line 3: \"../notes\" is outside"},
-      {"program p\nclock 00:00:00.00\nfolder /home/t\n", "line 3: \"/home/t\" is outside"},
+      {"program p\nclock 00:00:00.00\nfile ../notes\n",
+       "строка 3: \"../notes\" вне рабочего каталога"},
+      {"program p\nclock 00:00:00.00\nfolder /home/t\n",
+       "строка 3: \"/home/t\" вне рабочего каталога"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -28,6 +28,15 @@ std::string SessionDir(const ServerProcess& server, const std::string& id) {
   return found;
 }
 
+// Sends the tab's size, waits for the session and the work's title screen: the session's id
+// ("" when either did not come).
+std::string StartedAt80x25(SocketClient& client) {
+  client.Text("resize 80 25 640 400");
+  const auto started = client.WaitForControl("\"session\"");
+  if (!started || !client.WaitFor("ЛАБОРАТОРНАЯ")) return {};
+  return Field(*started, "id");
+}
+
 TEST(ServeProtocol, ServesThePageWithACookieAndTheSuitesWorks) {
   ServerProcess server;
   const HttpReply page = Get(server.Port(), "/");
@@ -81,11 +90,8 @@ TEST(ServeProtocol, ReattachGivesTheSessionBackToItsBrowserOnly) {
   std::string id;
   {
     SocketClient first(server.Port(), "/ws?work=lab3", browser);
-    first.Text("resize 80 25 640 400");
-    const auto started = first.WaitForControl("\"session\"");
-    ASSERT_TRUE(started);
-    id = Field(*started, "id");
-    ASSERT_TRUE(first.WaitFor("ЛАБОРАТОРНАЯ"));
+    id = StartedAt80x25(first);
+    ASSERT_FALSE(id.empty());
   }
   const HttpReply listed = Get(server.Port(), "/api/sessions", browser);
   EXPECT_NE(listed.Body.find(id), std::string::npos);
@@ -115,11 +121,8 @@ TEST(ServeProtocol, ASessionLeftPastTheGraceEndsEarlyAsByAHangUp) {
   std::string id;
   {
     SocketClient client(server.Port(), "/ws?work=lab3", browser);
-    client.Text("resize 80 25 640 400");
-    const auto started = client.WaitForControl("\"session\"");
-    ASSERT_TRUE(started);
-    id = Field(*started, "id");
-    ASSERT_TRUE(client.WaitFor("ЛАБОРАТОРНАЯ"));
+    id = StartedAt80x25(client);
+    ASSERT_FALSE(id.empty());
     client.Binary("\r7\r");
     ASSERT_TRUE(client.WaitFor("7"));
   }
@@ -131,8 +134,21 @@ TEST(ServeProtocol, ASessionLeftPastTheGraceEndsEarlyAsByAHangUp) {
   EXPECT_NE(sessions.find("early: hang-up (SIGHUP)"), std::string::npos) << sessions;
   const std::string record = SessionDir(server, id) + "/record";
   EXPECT_NE(ReadFile(record + "/session").find("end early: hang-up (SIGHUP)"), std::string::npos);
+  // The replay confirms it up to the hang-up and says it was cut off there.
   std::string verdict;
-  EXPECT_EQ(Replay(record, verdict), 0) << verdict;
+  EXPECT_EQ(Replay(record, verdict), 3) << verdict;
+  EXPECT_NE(verdict.find("оборвана (терминал закрыт)"), std::string::npos) << verdict;
+}
+
+// A tab left open without a key past the idle time: the work is hung up all the same, and the
+// tab is told how it ended.
+TEST(ServeProtocol, ASessionWithoutKeysPastTheIdleTimeEndsEarly) {
+  ServerProcess server({"--idle", "1"});
+  SocketClient client(server.Port(), "/ws?work=lab3", NewBrowser(server.Port()));
+  ASSERT_FALSE(StartedAt80x25(client).empty());
+  const auto ended = client.WaitForControl("\"ended\"", 15s);
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(Field(*ended, "end"), "early: hang-up (SIGHUP)");
 }
 
 // With a certificate and its key the server speaks HTTPS, and only HTTPS.

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Records the golden sessions that record_run_tests replays: one run of each program with
-# scripted keys and a fixed clock, kept as a record folder here (its report.html left out: a
-# replay does not read it). The files named after the keys (a variant file) are placed in the
-# run's working folder; the record keeps them in its files/ as it keeps whatever a student's
-# program reads, and a replay finds them there. A record of a program's scripted full run keeps
-# no transcript of its own: record_run_tests makes it from the program's tests/data/full_run.out
-# (its lines without their trailing blanks) and the lines its pictures follow, kept in
-# transcript.ref; so a changed screen is recorded once, in full_run.out, before this script runs.
+# scripted keys and a fixed clock, kept as a record folder here (its report.html left out: the
+# tests take the page its replay makes, record/tests/golden_records.h).
+# The files named after the keys (a variant file) are placed in the run's working folder; the
+# record keeps them in its files/ as it keeps whatever a student's program reads, and a replay
+# finds them there. A record of a program's scripted full run keeps no transcript of its own:
+# record_run_tests makes it from the program's tests/data/full_run.out (its lines without their
+# trailing blanks) and what transcript.ref adds (the lines of its pictures, the lines broken
+# where the screen was: the new lines of a plain diff); so a changed screen is recorded once,
+# in full_run.out, before this script runs.
 #   record/tests/golden/make_golden.sh build/bin     (writes anew every folder named below)
 set -euo pipefail
 bin=$(cd "$1" && pwd)
@@ -35,13 +37,10 @@ record() {  # NAME PROGRAM KEYS [FILE|FOLDER/...]; KEYS "@FILE" are the bytes of
 }
 
 refer() {  # NAME FOLDER: the record NAME of FOLDER's full run refers to its full_run.out
-  local dir=$here/$1 full=$2/tests/data/full_run.out picture='^\[Рисунок [0-9]+: picture-[0-9]+\.png\]$'
-  if ! diff <(sed 's/ *$//' "$source/$full") <(grep -Ev "$picture" "$dir/transcript.txt") >/dev/null; then
-    echo "$1: the record's transcript is not $full: make that anew first" >&2
-    exit 1
-  fi
-  { echo "from $full"; awk "/$picture/ { print \"picture \" NR - ++n }" "$dir/transcript.txt"; } \
-    >"$dir/transcript.ref"
+  local dir=$here/$1 full=$2/tests/data/full_run.out
+  # The new lines of a plain diff: what the record's transcript adds to the program's own.
+  { echo "from $full"; diff <(sed 's/ *$//' "$source/$full") "$dir/transcript.txt" | grep -Ev '^(< |---$)'; } \
+    >"$dir/transcript.ref" || true
   rm "$dir/transcript.txt"
 }
 
