@@ -71,10 +71,13 @@ std::string CsvField(const std::string& text) {
 std::string VerdictWords(const Attempt& a) {
   if (!a.Checked) return a.End.empty() ? "идет или прервана" : "проверяется";
   const std::string& k = a.Checked->Kind;
+  const std::string& why = a.Checked->Summary;
   if (k == "confirmed") return "подтверждена";
-  if (k == "early") return "завершена досрочно";
-  if (k == "differs") return "не подтверждена: " + a.Checked->Summary;
-  return "запись повреждена: " + a.Checked->Summary;
+  if (k == "ended-early") return "оборвана";
+  if (k == "differs") return "не подтверждена: " + why;
+  if (k == "other-files") return "сделана на других файлах: " + why;
+  if (k == "damaged") return "повреждена: " + why;
+  return "не проверена: " + why;
 }
 
 }  // namespace

@@ -208,7 +208,8 @@ bool ClassServer::Handle(const Request& req, const std::string& address,
   return true;
 }
 
-// /class/records/ID/ATTEMPT/report (the work's report) or .../check (the verdict's output):
+// /class/records/ID/ATTEMPT/report (the work's report), .../replay (the replay's) or .../check
+// (what the check said):
 // the student's own, or any for the teacher.
 Response ClassServer::Record(const Request& req, const Class::Person& who, std::string_view rest) {
   const std::size_t a = rest.find('/'), b = rest.find('/', a + 1);
@@ -225,8 +226,8 @@ Response ClassServer::Record(const Request& req, const Class::Person& who, std::
     if (!v) return Missing(req);
     return PlainReply(req, http::status::ok, "text/plain; charset=utf-8", v->Detail);
   }
-  if (what != "report") return Missing(req);
-  const int fd = OpenInside(dir, "report.html");
+  if (what != "report" && what != "replay") return Missing(req);
+  const int fd = OpenInside(dir, what == "report" ? "report.html" : ReplayReport);
   return fd < 0 ? Response(Missing(req)) : FileReply(req, fd);
 }
 

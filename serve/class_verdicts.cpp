@@ -6,11 +6,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "serve/class_attempts.h"
 #include "serve/record_check.h"
-#include "serve/work_session.h"
 
 namespace Serve {
 
@@ -31,13 +32,14 @@ void SetLimit(int resource, rlim_t value) {
 
 // The check in a process group of its own (its replay starts a child), reading nothing, with
 // its output on the pipe; -1 when it cannot be started.
-pid_t Spawn(const std::vector<std::string>& command, int& output) {
+pid_t Spawn(const CheckCommand& command, int& output) {
   int pipeFds[2];
   if (pipe2(pipeFds, O_CLOEXEC) != 0) return -1;
   std::vector<std::string> env = {"PATH=/usr/local/bin:/usr/bin:/bin", "LANG=C.UTF-8",
                                   "LC_ALL=C.UTF-8", "TMPDIR=/tmp"};
+  env.insert(env.end(), command.Environment.begin(), command.Environment.end());
   std::vector<char*> argv, envp;
-  for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+  for (const std::string& a : command.Argv) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
   envp.push_back(nullptr);
@@ -65,6 +67,13 @@ pid_t Spawn(const std::vector<std::string>& command, int& output) {
   }
   output = pipeFds[0];
   return pid;
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 }  // namespace
@@ -95,7 +104,8 @@ void VerdictKeeper::StartNext() {
     auto job = std::make_shared<Job>(Io, Queue.front());
     Queue.pop_front();
     int output = -1;
-    job->Pid = Spawn(CheckCommand(Launcher, job->Dir), output);
+    unlink((job->Dir + "/" + ReplayVerdict).c_str());
+    job->Pid = Spawn(CheckOf(Launcher, job->Dir), output);
     if (job->Pid < 0) {
       std::fprintf(stderr, "problab serve: cannot check %s\n", job->Dir.c_str());
       Known.erase(job->Dir);
@@ -129,8 +139,10 @@ void VerdictKeeper::Done(const std::shared_ptr<Job>& job) {
   job->Timer.cancel();
   boost::system::error_code ignored;
   job->Pipe.close(ignored);
-  Verdict v = ReadCheck(job->Output, RecordedEnd(job->Dir));
-  if (job->TimedOut) v = {"damaged", "проверка не закончилась за 5 минут", job->Output};
+  const std::string verdictFile = job->Dir + "/" + ReplayVerdict;
+  Verdict v = ReadCheck(job->Output, ReadText(verdictFile));
+  unlink(verdictFile.c_str());
+  if (job->TimedOut) v = {"refused", "проверка не закончилась за 5 минут", job->Output};
   if (!SaveVerdict(job->Dir, v))
     std::fprintf(stderr, "problab serve: cannot keep the verdict in %s\n", job->Dir.c_str());
   Known.erase(job->Dir);

@@ -329,17 +329,21 @@ TEST(ServeClass, TheTeachersTableTellsConfirmedEditedAndEndedEarly) {
                     d = AttemptJson(table, "petrov", edited);
   EXPECT_NE(a.find("\"verdict\":\"confirmed\""), std::string::npos) << a;
   EXPECT_NE(a.find("\"handedIn\":true"), std::string::npos) << a;
-  EXPECT_NE(b.find("\"verdict\":\"early\""), std::string::npos) << b;
+  EXPECT_NE(b.find("\"verdict\":\"ended-early\""), std::string::npos) << b;
   EXPECT_NE(b.find("\"end\":\"early: hang-up (SIGHUP)\""), std::string::npos) << b;
   EXPECT_NE(b.find("\"handedIn\":false"), std::string::npos) << "an early end is not handed in";
   EXPECT_NE(d.find("\"verdict\":\"differs\""), std::string::npos) << d;
-  EXPECT_NE(d.find("строка"), std::string::npos) << d;
+  EXPECT_NE(d.find("\"summary\":\"строка "), std::string::npos) << d;
   EXPECT_NE(d.find("\"handedIn\":true"), std::string::npos) << "the last complete one";
   EXPECT_EQ(fs::last_write_time(c.Records("ivanov") + "/" + confirmed + "/verdict"), kept)
       << "a kept verdict is not worked out again";
   EXPECT_NE(Get(again.Port(), "/class/records/petrov/" + edited + "/check", teacher)
                 .Body.find("не подтверждена"),
             std::string::npos);
+  const HttpReply replay =
+      Get(again.Port(), "/class/records/petrov/" + edited + "/replay", teacher);
+  EXPECT_EQ(replay.Status, 200);
+  EXPECT_NE(replay.Body.find("<html"), std::string::npos) << "the replay's own report";
 
   const std::string csv = Get(again.Port(), "/class/table.csv", teacher).Body;
   EXPECT_NE(csv.find("\r\npetrov,Petrov Petr,0,,,0,,,0,,,2," + edited + ",не подтверждена"),

@@ -4,17 +4,18 @@
 const VerdictWords = {
   confirmed: 'подтверждена',
   differs: 'не подтверждена',
-  early: 'завершена досрочно',
-  damaged: 'запись повреждена',
+  'ended-early': 'оборвана',
+  damaged: 'повреждена',
+  'other-files': 'сделана на других файлах',
+  refused: 'не проверена',
 };
 
 function attemptVerdict(a) {
   if (a.running) return { text: 'идет', kind: 'running' };
   if (!a.verdict) return { text: a.end ? 'проверяется' : 'прервана', kind: 'pending' };
   let text = VerdictWords[a.verdict] || a.verdict;
-  const line = /строка (\d+)/.exec(a.summary || '');
-  if (a.verdict === 'differs' && line) text += ': строка ' + line[1];
-  else if (a.verdict === 'differs' && /рисунок/.test(a.summary || '')) text += ': рисунок';
+  if (a.verdict !== 'confirmed' && a.verdict !== 'ended-early' && a.summary)
+    text += ': ' + a.summary;
   return { text, kind: a.verdict };
 }
 
@@ -23,8 +24,12 @@ function attemptLinks(student, a) {
   const out = [];
   if (a.end) out.push(Object.assign(document.createElement('a'),
     { href: base + '/report', textContent: 'отчет', target: '_blank' }));
-  if (a.verdict) out.push(Object.assign(document.createElement('a'),
-    { href: base + '/check', textContent: 'проверка', target: '_blank' }));
+  if (a.verdict) {
+    out.push(Object.assign(document.createElement('a'),
+      { href: base + '/replay', textContent: 'повтор', target: '_blank' }));
+    out.push(Object.assign(document.createElement('a'),
+      { href: base + '/check', textContent: 'вердикт', target: '_blank' }));
+  }
   return out;
 }
 
