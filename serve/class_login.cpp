@@ -1,6 +1,8 @@
 #include "serve/class_login.h"
 
+#include <algorithm>
 #include <boost/asio/post.hpp>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 
@@ -37,17 +39,11 @@ bool SameTime(const timespec& a, const timespec& b) {
 }  // namespace
 
 std::string SessionTokenOf(const Request& req) {
-  const auto it = req.find(http::field::cookie);
-  if (it == req.end()) return {};
-  const std::string_view all = it->value();
-  const std::string key = std::string(SessionCookie) + "=";
-  for (std::size_t at = all.find(key); at != std::string_view::npos; at = all.find(key, at + 1)) {
-    if (at != 0 && all[at - 1] != ' ' && all[at - 1] != ';') continue;
-    const std::string_view rest = all.substr(at + key.size());
-    const std::string_view value = rest.substr(0, rest.find(';'));
-    if (value.size() == 43) return std::string(value);
-  }
-  return {};
+  return CookieValue(req, SessionCookie, [](std::string_view value) {
+    return value.size() == 43 && std::all_of(value.begin(), value.end(), [](char c) {
+             return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+           });
+  });
 }
 
 ClassLogin::ClassLogin(asio::io_context& io, std::string classDir, bool tls, Class::Clock clock)

@@ -170,17 +170,23 @@ Response Route(const Request& req, const Context& c) {
   return res;
 }
 
-std::string BrowserOf(const Request& req) {
+std::string CookieValue(const Request& req, std::string_view name,
+                        bool (*valid)(std::string_view value)) {
   const auto it = req.find(http::field::cookie);
   if (it == req.end()) return {};
   const std::string_view all = it->value();
-  const std::string key = std::string(Cookie) + "=";
+  const std::string key = std::string(name) + "=";
   for (std::size_t at = all.find(key); at != std::string_view::npos; at = all.find(key, at + 1)) {
     if (at != 0 && all[at - 1] != ' ' && all[at - 1] != ';') continue;
-    const std::string_view value = all.substr(at + key.size(), 32);
-    if (IsId(value)) return std::string(value);
+    const std::string_view rest = all.substr(at + key.size());
+    const std::string_view value = rest.substr(0, rest.find(';'));
+    if (valid(value)) return std::string(value);
   }
   return {};
+}
+
+std::string BrowserOf(const Request& req) {
+  return CookieValue(req, Cookie, IsId);
 }
 
 bool OriginAllowed(const Request& req) {

@@ -40,6 +40,9 @@ StringResponse PlainReply(const Request& request, http::status status, std::stri
 // own, or, with a name, a download of that name.
 Response FileReply(const Request& request, int fd, const std::string& downloadName = "");
 
+// The first value of the request's cookie NAME that is valid, or "".
+std::string CookieValue(const Request& request, std::string_view name,
+                        bool (*valid)(std::string_view value));
 // The browser's cookie, or "" when it has none (or a malformed one).
 std::string BrowserOf(const Request& request);
 // A browser's WebSocket comes from a page of this server: its Origin names the Host it asked.

@@ -4,11 +4,12 @@
 // record nor the teacher's page; the teacher logs in and the table shows both attempts
 // confirmed, each with its report.
 // node class_browser_test.mjs BIN_DIR SOURCE_DIR
-import { spawn, execFileSync } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
+import { onPath, startServer, picturePixels, until as waitFor, typeLine } from './browser_support.mjs';
 
 const require = createRequire(import.meta.url);
 const puppeteer = require('puppeteer-core');
@@ -20,17 +21,6 @@ function fail(message) {
   throw new Error(message);
 }
 
-function onPath(name) {
-  for (const dir of (process.env.PATH || '').split(':')) {
-    const candidate = path.join(dir || '.', name);
-    try {
-      execFileSync('test', ['-x', candidate]);
-      return candidate;
-    } catch {}
-  }
-  return null;
-}
-
 function classCommand(...args) {
   const out = execFileSync(path.join(binDir, 'problab'), ['class', ...args],
                            { encoding: 'utf8', env: { ...process.env, LC_ALL: 'C.UTF-8' } });
@@ -39,48 +29,8 @@ function classCommand(...args) {
   return code[0];
 }
 
-function startServer(classDir) {
-  const server = spawn(path.join(binDir, 'problab-serve'), ['--listen', '127.0.0.1:0', '--class', classDir],
-                       { stdio: ['ignore', 'inherit', 'pipe'] });
-  return new Promise((resolve, reject) => {
-    let text = '';
-    server.stderr.on('data', (d) => {
-      text += d;
-      process.stderr.write(d);
-      const m = /:\/\/127\.0\.0\.1:(\d+)\//.exec(text);
-      if (m) resolve({ server, port: Number(m[1]) });
-    });
-    server.on('exit', () => reject(new Error('the server ended: ' + text)));
-  });
-}
-
-async function picturePixels(page) {
-  return page.evaluate(() => {
-    let lit = 0;
-    for (const c of document.querySelectorAll('#terminal canvas')) {
-      if (!c.width || !c.height) continue;
-      const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-      for (let i = 0; i < data.length; i += 4) if (data[i] + data[i + 1] + data[i + 2] > 60) ++lit;
-    }
-    return lit;
-  });
-}
-
-async function until(what, test, ms = 20000) {
-  const end = Date.now() + ms;
-  for (;;) {
-    const value = await test();
-    if (value) return value;
-    if (Date.now() > end) fail('timed out waiting for ' + what);
-    await new Promise((r) => setTimeout(r, 100));
-  }
-}
-
-async function typeLine(page, line) {
-  if (line) await page.keyboard.type(line);
-  await page.keyboard.press('Enter');
-  await new Promise((r) => setTimeout(r, 150));
-}
+// Waits as the support's until does, failing this test.
+const until = (what, test, ms) => waitFor(what, test, fail, ms);
 
 function keysOf(work) {
   const keys = readFileSync(path.join(sourceDir, work, 'tests/data/full_run.keys'), 'latin1').split('\n');
@@ -99,7 +49,7 @@ const teacherCode = classCommand('init', classDir);
 const codes = { anna: classCommand('add', classDir, 'anna', 'Анна Смирнова'),
                 boris: classCommand('add', classDir, 'boris', 'Борис Орлов') };
 writeFileSync(path.join(classDir, 'variants', 'Rout'), 'out/\r\n');
-const { server, port } = await startServer(classDir);
+const { server, port } = await startServer(binDir, ['--class', classDir]);
 const site = `http://127.0.0.1:${port}`;
 const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
               '--disable-component-update', '--disable-sync', '--window-size=1280,900'];
