@@ -51,6 +51,15 @@ const std::string Lab5Run = "x" + Up + "\r" + "2" + "2\r" + "z\r\r" + "5634" + "
 
 // Work 3: variant 1, 21 values, the uniform hypothesis alone, then the end of the input.
 const std::string Lab3Pass = "\n1\n21\n\n\n\n\n\n\n2\n\n0\n";
+// fitgraph: stage 1 of variant 2 with its bar chart, stage 3 with two passes, stage 2 with two
+// passes and the approximation plot, then the confirmed end.
+const std::string FitgraphStages =
+    "1\n2\n2\n2\n2\n2\n2\n2\n"
+    "q3\n1\n1\nn2\ny"
+    "2\n1\nr1\n2\ny6\nr2\n4\nn"
+    "x0\ny";
+// vargen: the files of variant 7, then no other.
+const std::string VargenRun = "7\nn";
 
 struct Row {
   std::string Figure, Measured;
@@ -88,8 +97,9 @@ Script Scripted(const std::string& binary, const std::string& keys, int exit, co
 }
 
 Script Program(const std::string& name, const std::string& keys, int exit, const ScratchDir& dir) {
-  // fittext's stage 2 asks before it overwrites its result file: every run starts without it.
-  return Scripted(Bin + "/" + name, keys, exit, dir, {"res1"});
+  // The second stages of fittext and fitgraph ask before they overwrite a result file: every run
+  // starts without them.
+  return Scripted(Bin + "/" + name, keys, exit, dir, {"res1", "r1", "r2"});
 }
 
 ProgramRun::Cost Run(const Script& s) {
@@ -134,6 +144,7 @@ void StartUp(const ScratchDir& dir) {
 
 void PeakMemory(const ScratchDir& dir) {
   dir.Write("7", Variant7);
+  dir.Write("2", ProgramRun::ReadAll(Source + "/fitgraph/tests/data/variant2"));
   const Script reference = Scripted(PROBLAB_REFERENCE_PROMPT, "", 1, dir);
   const std::string lab1Keys = ProgramRun::ReadAll(Source + "/lab1/tests/data/full_run.keys");
   const std::string lab6Keys = ProgramRun::ReadAll(Source + "/lab6/tests/data/full_run.keys");
@@ -143,6 +154,8 @@ void PeakMemory(const ScratchDir& dir) {
     Script Run;
   };
   const Named scripts[] = {{"fittext", Program("fittext", FittextStages, 0, dir)},
+                           {"fitgraph", Program("fitgraph", FitgraphStages, 0, dir)},
+                           {"vargen", Program("vargen", VargenRun, 0, dir)},
                            {"lab1", Program("lab1", lab1Keys, 0, dir)},
                            {"lab3", Program("lab3", Lab3Pass, 1, dir)},
                            {"lab5", Program("lab5", Lab5Run, 0, dir)},

@@ -1,18 +1,16 @@
 #include "bench/terminal_run.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+
+#include "testsupport/process_start.h"
+#include "testsupport/scratch_dir.h"
 
 namespace TerminalRun {
 
@@ -27,30 +25,18 @@ namespace {
 
 Session::Session(const std::string& program, const std::string& dir)
     : LogPath(dir + "/screen.log") {
-  Master = posix_openpt(O_RDWR | O_NOCTTY);
-  if (Master < 0 || grantpt(Master) != 0 || unlockpt(Master) != 0) Fail("bench: pty");
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
-  ioctl(Master, TIOCSWINSZ, &size);
-  const std::string slave = ptsname(Master);
-  Child = fork();
+  int slave = -1;
+  if (!ProgramRun::OpenPseudoTerminal(25, 80, Master, slave)) Fail("bench: pty");
+  ProgramRun::Launch launch;
+  launch.Argv = {program};
+  launch.Env =
+      ProgramRun::EnvironmentWith({"TERM=xterm", "LC_ALL=C.UTF-8", "PROBLAB_GRAPHICS=none",
+                                   "PROBLAB_CLOCK=10:00:00.00", "PROBLAB_SCREEN_LOG=" + LogPath});
+  launch.Dir = dir;
+  launch.In = launch.Out = launch.Err = launch.Terminal = slave;
+  Child = ProgramRun::Start(launch);
   if (Child < 0) Fail("bench: fork");
-  if (Child == 0) {
-    setsid();
-    const int fd = open(slave.c_str(), O_RDWR);  // the session's controlling terminal
-    if (fd < 0) _exit(126);
-    dup2(fd, 0), dup2(fd, 1), dup2(fd, 2);
-    close(Master);
-    if (chdir(dir.c_str()) != 0) _exit(126);
-    setenv("TERM", "xterm", 1);
-    setenv("LC_ALL", "C.UTF-8", 1);
-    setenv("PROBLAB_GRAPHICS", "none", 1);
-    setenv("PROBLAB_CLOCK", "10:00:00.00", 1);
-    setenv("PROBLAB_SCREEN_LOG", LogPath.c_str(), 1);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  close(slave);  // the program holds that end now
 }
 
 Session::~Session() {
@@ -61,10 +47,7 @@ Session::~Session() {
 }
 
 std::string Session::Log() const {
-  std::ifstream in(LogPath, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return ProgramRun::ReadAll(LogPath);
 }
 
 int Session::LogEntries() const {

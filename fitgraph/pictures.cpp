@@ -134,6 +134,10 @@ void ReadBarFile(const std::string& name, BarList& list) {
 void ShowDeviationChart(int variant, const std::string& prefix) {
   BarList bars;
   ReadBarFile(prefix + Decimal(variant) + "Deviat", bars);
+  DrawDeviationChart(bars);
+}
+
+void DrawDeviationChart(const BarList& bars) {
   // Six bars at x = 1..6 whatever was read: a row the file did not give, or a fit without a
   // solution, is a bar of no height.
   PlotArray points;
@@ -164,19 +168,24 @@ void ShowDeviationChart(int variant, const std::string& prefix) {
 
 void ShowApproximationPlot(const std::string& dataFile, int variant,
                            const Array<int16_t, 1, 3>& fits, const std::string& prefix) {
+  PointList data, first, second;
+  ReadPointFile(dataFile, data);
+  // A curve of no pass is the measurements again. The prefix goes only before the fit files:
+  // the data file is never under it, and "prefix + variant" is a file no step writes.
+  auto curve = [&](int b, PointList& list) {
+    ReadPointFile(b <= 0 ? dataFile : prefix + Decimal(100LL * variant + b), list);
+  };
+  curve(fits[1], first);
+  curve(fits[2], second);
+  DrawApproximationPlot(data, first, second);
+}
+
+void DrawApproximationPlot(const PointList& data, const PointList& first, const PointList& second) {
   DefineWindow(1, 0, 0, 79, 199);
   DefineWindow(2, 0, 0, 79, 199);
   DefineWorld(1, 0, 0, 1000, 1000);
   DefineHeader(2, "Approcsimation results ");
   SetHeaderOn();
-  PointList data, curves[2];
-  ReadPointFile(dataFile, data);
-  // A curve of no pass is the measurements again. The prefix goes only before the fit files:
-  // the data file is never under it, and "prefix + variant" is a file no step writes.
-  for (int i = 1; i <= 2; ++i) {
-    const int b = fits[i];
-    ReadPointFile(b <= 0 ? dataFile : prefix + Decimal(100LL * variant + b), curves[i - 1]);
-  }
   FitPlotWorld(data);
   SelectWindow(2);
   DrawBorder();
@@ -186,10 +195,10 @@ void ShowApproximationPlot(const std::string& dataFile, int variant,
   if (n >= 2) DrawPolygon(data.Points, 1, n, 7, 2, 0);
   SetLineStyle(0);
   ResetAxis();
-  DrawCurve(curves[0], 5, 3);
+  DrawCurve(first, 5, 3);
   SetLineStyle(0);
   ResetAxis();
-  DrawCurve(curves[1], 2, 4);
+  DrawCurve(second, 2, 4);
   SelectWorld(1);
   SelectWindow(1);
   DrawTextW(730, 400, 1,

@@ -49,10 +49,14 @@ void ReadPointFile(const std::string& name, PointList& list);
 void ReadBarFile(const std::string& name, BarList& list);
 
 void ShowDeviationChart(int variant, const std::string& prefix);
+// The chart of the rows read: six bars at x = 1..6, the names of the first six below them.
+void DrawDeviationChart(const BarList& bars);
 // dataFile: the variant's data file as the student named it ("07" as well as "7"), read for
 // the measurements. fits: the family numbers 1..6 of the stage-2 passes, 0 where no pass was
 // made (that curve is then the measurements again).
 void ShowApproximationPlot(const std::string& dataFile, int variant,
                            const Array<int16_t, 1, 3>& fits, const std::string& prefix);
+// The plot of the measurements and two fitted curves, each list as read from its file.
+void DrawApproximationPlot(const PointList& data, const PointList& first, const PointList& second);
 
 }  // namespace Pictures

@@ -165,10 +165,8 @@ constexpr bool Sanitized = true;
 constexpr bool Sanitized = false;
 #endif
 
-// Variant files 1..10 made by vargen, as a student's directory holds them.
-std::string MakeFixture(const Setup& setup) {
-  std::string pattern = (fs::temp_directory_path() / "problab-fuzz-fixture-XXXXXX").string();
-  const std::string dir = mkdtemp(pattern.data());
+// Variant files 1..10 made by vargen in dir, as a student's directory holds them.
+void MakeFixture(const Setup& setup, const fs::path& dir) {
   for (int v = 1; v <= 10; ++v) {
     const ProgramRun::ScratchDir work;
     ProgramRun::Spec vargen;
@@ -179,21 +177,8 @@ std::string MakeFixture(const Setup& setup) {
     if (ProgramRun::Run(vargen).ExitCode != 0)
       Usage("vargen failed to make variant " + std::to_string(v));
     for (const auto& f : fs::directory_iterator(work.Path))
-      fs::copy(f.path(), fs::path(dir) / f.path().filename(), fs::copy_options::overwrite_existing);
+      fs::copy(f.path(), dir / f.path().filename(), fs::copy_options::overwrite_existing);
   }
-  return dir;
-}
-
-// ru_RU.KOI8-R made with localedef beside the fixture; empty when it cannot be made.
-std::string MakeLocales(const std::string& fixture) {
-  const std::string dir = fixture + "-locales";
-  fs::create_directories(dir);
-  const std::string cmd = "localedef -i ru_RU -f KOI8-R '" + dir + "/ru_RU.KOI8-R' >/dev/null 2>&1";
-  if (std::system(cmd.c_str()) == 0) return dir;
-  fs::remove_all(dir);
-  std::fprintf(stderr,
-               "problab_fuzz: localedef cannot make ru_RU.KOI8-R: its streams run in C.UTF-8\n");
-  return {};
 }
 
 int ReplayCase(const Options& o) {
@@ -239,15 +224,15 @@ struct Tally {
 
 // The fixture's folders, made before the first run and removed after the last.
 struct Fixture {
-  explicit Fixture(Setup& run) : Dir(MakeFixture(run)) {
-    run.Fixture = Dir;
-    run.Locales = MakeLocales(Dir);
+  explicit Fixture(Setup& run) {
+    MakeFixture(run, Files.Path);
+    run.Fixture = Files.Path.string();
+    run.Locales = ProgramRun::Koi8Locales(Locales);
+    if (run.Locales.empty())
+      std::fprintf(
+          stderr, "problab_fuzz: localedef cannot make ru_RU.KOI8-R: its streams run in C.UTF-8\n");
   }
-  ~Fixture() {
-    fs::remove_all(Dir);
-    fs::remove_all(Dir + "-locales");
-  }
-  const std::string Dir;
+  const ProgramRun::ScratchDir Files, Locales;
 };
 
 // One stream to run: its program, channel and number.

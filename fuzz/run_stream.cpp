@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -17,6 +16,7 @@
 #include <sstream>
 #include <vector>
 
+#include "testsupport/process_start.h"
 #include "testsupport/program_run.h"
 
 namespace Fuzz {
@@ -103,34 +103,20 @@ struct Child {
   }
 };
 
-// Starts the program in dir. Everything the child needs is built before fork: the driver runs
-// streams from several threads.
+// Starts the program in dir with env as its whole environment, on a terminal of its own or in
+// a process group of its own.
 pid_t Spawn(const std::string& binary, const fs::path& dir, const std::vector<std::string>& env,
             int in, int out, int err, int controlling) {
-  std::vector<char*> envp;
-  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
-  char* argv[] = {const_cast<char*>(binary.c_str()), nullptr};
-  const std::string where = dir.string();
-  const pid_t pid = fork();
-  if (pid != 0) return pid;
-  if (controlling >= 0) {
-    setsid();
-    ioctl(controlling, TIOCSCTTY, 0);
-  } else {
-    setpgid(0, 0);
-  }
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
-  for (int sig : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) signal(sig, SIG_DFL);
-  if (chdir(where.c_str()) != 0) _exit(126);
-  dup2(in, 0);
-  dup2(out, 1);
-  dup2(err, 2);
-  for (int fd = 3; fd < 1024; ++fd) close(fd);
-  execve(argv[0], argv, envp.data());
-  _exit(127);
+  ProgramRun::Launch launch;
+  launch.Argv = {binary};
+  launch.Env = env;
+  launch.Dir = dir;
+  launch.In = in;
+  launch.Out = out;
+  launch.Err = err;
+  launch.Terminal = controlling;
+  launch.OwnGroup = true;
+  return ProgramRun::Start(launch);
 }
 
 struct Observed {
@@ -244,15 +230,7 @@ struct Terminal {
 };
 
 bool OpenTerminal(const Stream& s, Terminal& t) {
-  winsize ws{};
-  ws.ws_col = static_cast<unsigned short>(s.Columns);
-  ws.ws_row = static_cast<unsigned short>(s.Rows);
-  ws.ws_xpixel = static_cast<unsigned short>(8 * s.Columns);
-  ws.ws_ypixel = static_cast<unsigned short>(16 * s.Rows);
-  if (openpty(&t.Master, &t.Slave, nullptr, nullptr, &ws) != 0) return false;
-  fcntl(t.Master, F_SETFD, FD_CLOEXEC);
-  fcntl(t.Slave, F_SETFD, FD_CLOEXEC);
-  return true;
+  return ProgramRun::OpenPseudoTerminal(s.Rows, s.Columns, t.Master, t.Slave);
 }
 
 // Bytes typed that the program has not read yet.

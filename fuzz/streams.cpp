@@ -297,6 +297,62 @@ void KeepSeriesShort(std::string& chunk) {
   if (n >= 100000000 && n <= 2147483647) chunk = "1000" + chunk.substr(digits);
 }
 
+// The terminal of a stream on the pseudo-terminal: the graphics asked for (and the answer to
+// the program's query of them), the ending, the codeset and the size.
+void DrawTerminal(Rng& rng, Stream& s) {
+  const std::size_t g = rng.Below(20);
+  s.Graphics = g < 8 ? "text" : g < 11 ? "none" : g < 14 ? "sixel" : g < 16 ? "kitty" : "auto";
+  if (s.Graphics == "auto")
+    s.ProbeReply = rng.Pick(std::vector<std::string>{
+        "", "\x1b[?62;4;22c", "\x1b_Gi=31;OK\x1b\\\x1b[?62;22c", "\x1b[?1;2c", "\x1b[?62;4",
+        "\x1b_Gi=31;ENOTSUP\x1b\\\x1b[?64;1;2;4;6;9;15;18;21;22c", "\x1b[?c",
+        "\x1b]11;rgb:0/0/0\x07\x1b[?4c"});
+  const std::size_t e = rng.Below(10);
+  s.End = e < 5 ? Ending::Close : e < 8 ? Ending::CtrlC : Ending::Term;
+  s.Koi8 = rng.Chance(15);
+  if (rng.Chance(20)) {
+    s.Columns = 100;
+    s.Rows = 30;
+  }
+}
+
+// A whole session with slips: answers replaced, rubbish put in, keys doubled or lost, and now
+// and then more keys after its end.
+std::vector<std::string> SessionWithSlips(Rng& rng, const Vocabulary& v, Channel via) {
+  std::vector<std::string> chunks = SessionChunks(rng, rng.Pick(v.Sessions), via);
+  const int edits = rng.Between(1, 6);
+  for (int i = 0; i < edits; ++i) {
+    const std::size_t at = rng.Below(chunks.size() + 1);
+    switch (rng.Below(5)) {
+      case 0:
+      case 1:
+        chunks.insert(chunks.begin() + static_cast<long>(at), Rubbish(rng, via));
+        break;
+      case 2:
+        if (at < chunks.size()) chunks[at] = Plausible(rng, v, via);
+        break;
+      case 3:
+        if (at < chunks.size()) chunks.insert(chunks.begin() + static_cast<long>(at), chunks[at]);
+        break;
+      default:
+        if (at < chunks.size()) chunks.erase(chunks.begin() + static_cast<long>(at));
+    }
+  }
+  if (rng.Chance(30))
+    for (int i = rng.Between(1, 10); i > 0; --i) chunks.push_back(Plausible(rng, v, via));
+  return chunks;
+}
+
+// Keys with no session behind them: plausible answers, some of them rubbish.
+std::vector<std::string> LooseKeys(Rng& rng, const Vocabulary& v, Channel via) {
+  std::vector<std::string> chunks;
+  const int n = rng.Between(3, 40);
+  const int rubbish = rng.Pick(std::vector<int>{10, 25, 50});
+  for (int i = 0; i < n; ++i)
+    chunks.push_back(rng.Chance(rubbish) ? Rubbish(rng, via) : Plausible(rng, v, via));
+  return chunks;
+}
+
 }  // namespace
 
 const std::vector<std::string>& Programs() {
@@ -328,53 +384,8 @@ Stream Generate(const std::string& program, Channel via, uint64_t seed) {
   s.Rout = rng.Chance(70);
   s.Pictures = rng.Chance(10);
   s.Record = rng.Chance(15);
-  if (via == Channel::Pty) {
-    const std::size_t g = rng.Below(20);
-    s.Graphics = g < 8 ? "text" : g < 11 ? "none" : g < 14 ? "sixel" : g < 16 ? "kitty" : "auto";
-    if (s.Graphics == "auto")
-      s.ProbeReply = rng.Pick(std::vector<std::string>{
-          "", "\x1b[?62;4;22c", "\x1b_Gi=31;OK\x1b\\\x1b[?62;22c", "\x1b[?1;2c", "\x1b[?62;4",
-          "\x1b_Gi=31;ENOTSUP\x1b\\\x1b[?64;1;2;4;6;9;15;18;21;22c", "\x1b[?c",
-          "\x1b]11;rgb:0/0/0\x07\x1b[?4c"});
-    const std::size_t e = rng.Below(10);
-    s.End = e < 5 ? Ending::Close : e < 8 ? Ending::CtrlC : Ending::Term;
-    s.Koi8 = rng.Chance(15);
-    if (rng.Chance(20)) {
-      s.Columns = 100;
-      s.Rows = 30;
-    }
-  }
-
-  if (rng.Chance(55)) {
-    // A whole session with slips: answers replaced, rubbish put in, keys doubled or lost.
-    s.Chunks = SessionChunks(rng, rng.Pick(v.Sessions), via);
-    const int edits = rng.Between(1, 6);
-    for (int i = 0; i < edits; ++i) {
-      const std::size_t at = rng.Below(s.Chunks.size() + 1);
-      switch (rng.Below(5)) {
-        case 0:
-        case 1:
-          s.Chunks.insert(s.Chunks.begin() + static_cast<long>(at), Rubbish(rng, via));
-          break;
-        case 2:
-          if (at < s.Chunks.size()) s.Chunks[at] = Plausible(rng, v, via);
-          break;
-        case 3:
-          if (at < s.Chunks.size())
-            s.Chunks.insert(s.Chunks.begin() + static_cast<long>(at), s.Chunks[at]);
-          break;
-        default:
-          if (at < s.Chunks.size()) s.Chunks.erase(s.Chunks.begin() + static_cast<long>(at));
-      }
-    }
-    if (rng.Chance(30))
-      for (int i = rng.Between(1, 10); i > 0; --i) s.Chunks.push_back(Plausible(rng, v, via));
-  } else {
-    const int n = rng.Between(3, 40);
-    const int rubbish = rng.Pick(std::vector<int>{10, 25, 50});
-    for (int i = 0; i < n; ++i)
-      s.Chunks.push_back(rng.Chance(rubbish) ? Rubbish(rng, via) : Plausible(rng, v, via));
-  }
+  if (via == Channel::Pty) DrawTerminal(rng, s);
+  s.Chunks = rng.Chance(55) ? SessionWithSlips(rng, v, via) : LooseKeys(rng, v, via);
   if (via == Channel::Pty)
     for (std::string& c : s.Chunks) DropSignalKeys(c);
   if (program == "lab1" && via == Channel::Pipe)

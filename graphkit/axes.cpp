@@ -68,8 +68,7 @@ void DrawAxis(int xDensity, int yDensity, int left, int top, int right, int bott
   s.AxisBox = box;
   s.AxisFlag = true;
 
-  Bitmap& b = Screen().Pixels;
-  Raster::Outline(b, box, 0xFF, win);
+  Paint::Outline(box, 0xFF, win);
   const World& w = s.Worlds[s.CurrentWorld];
   const double ylo = std::min(w.Y1, w.Y2), yhi = std::max(w.Y1, w.Y2);
   auto xPixel = [&](double v) { return box.X1 + (v - w.X1) * (box.X2 - box.X1) / (w.X2 - w.X1); };
@@ -79,7 +78,7 @@ void DrawAxis(int xDensity, int yDensity, int left, int top, int right, int bott
   Ticks(std::min(w.X1, w.X2), std::max(w.X1, w.X2), xDensity,
         [&](double v, const std::string& text) {
           const int x = ToPixel(xPixel(v));
-          Raster::Line(b, x, box.Y2, x, box.Y2 + TickLength, 0xFF, win);
+          Paint::Line(x, box.Y2, x, box.Y2 + TickLength, 0xFF, win);
           Screen().Ticks.push_back({x, box.Y2 + 1, x, box.Y2 + TickLength});
           const int width = static_cast<int>(text.size()) * LabelWidth;
           const int labelLeft = std::clamp(x - width / 2, win.X1, win.X2 - width + 1);
@@ -90,7 +89,7 @@ void DrawAxis(int xDensity, int yDensity, int left, int top, int right, int bott
   int lastTop = 1000;
   Ticks(ylo, yhi, yDensity, [&](double v, const std::string& text) {
     const int y = ToPixel(yPixel(v));
-    Raster::Line(b, box.X1 - TickLength, y, box.X1, y, 0xFF, win);
+    Paint::Line(box.X1 - TickLength, y, box.X1, y, 0xFF, win);
     Screen().Ticks.push_back({box.X1 - TickLength, y, box.X1 - 1, y});
     const int width = static_cast<int>(text.size()) * LabelWidth;
     const int labelTop = std::clamp(y - LabelHeight / 2, win.Y1, win.Y2 - LabelHeight + 1);
@@ -102,18 +101,18 @@ void DrawAxis(int xDensity, int yDensity, int left, int top, int right, int bott
 
   if (xAxisStyle >= 0 && ylo <= 0 && 0 <= yhi) {
     const int y = ToPixel(yPixel(0));
-    Raster::Line(b, box.X1, y, box.X2, y, StylePattern(xAxisStyle), box);
+    Paint::Line(box.X1, y, box.X2, y, StylePattern(xAxisStyle), box);
     if (arrows) {
-      Raster::Line(b, box.X2, y, box.X2 - 5, y - 2, 0xFF, box);
-      Raster::Line(b, box.X2, y, box.X2 - 5, y + 2, 0xFF, box);
+      Paint::Line(box.X2, y, box.X2 - 5, y - 2, 0xFF, box);
+      Paint::Line(box.X2, y, box.X2 - 5, y + 2, 0xFF, box);
     }
   }
   if (yAxisStyle >= 0 && std::min(w.X1, w.X2) <= 0 && 0 <= std::max(w.X1, w.X2)) {
     const int x = ToPixel(xPixel(0));
-    Raster::Line(b, x, box.Y1, x, box.Y2, StylePattern(yAxisStyle), box);
+    Paint::Line(x, box.Y1, x, box.Y2, StylePattern(yAxisStyle), box);
     if (arrows) {
-      Raster::Line(b, x, box.Y1, x - 3, box.Y1 + 3, 0xFF, box);
-      Raster::Line(b, x, box.Y1, x + 3, box.Y1 + 3, 0xFF, box);
+      Paint::Line(x, box.Y1, x - 3, box.Y1 + 3, 0xFF, box);
+      Paint::Line(x, box.Y1, x + 3, box.Y1 + 3, 0xFF, box);
     }
   }
 }

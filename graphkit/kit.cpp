@@ -107,8 +107,9 @@ void WriteAtCursor(std::string_view cp866) {
     } else if (c == 7) {
       // the bell: nothing to draw
     } else {
-      Raster::Glyph(screen.Pixels, (s.CursorColumn - 1) * 8, (s.CursorRow - 1) * 8, c,
-                    Raster::Font::Large8x8, 1, true, Raster::WholeScreen);
+      Paint::Add(Draw::Text{(s.CursorColumn - 1) * 8, (s.CursorRow - 1) * 8, false, 1, true,
+                            TextRole::Text, std::string(1, static_cast<char>(c)),
+                            Raster::WholeScreen});
       screen.Cells[s.CursorRow - 1][s.CursorColumn - 1] = c;
       if (++s.CursorColumn > 80) {  // wraps like the text screen; the last row stays
         s.CursorColumn = 1;
@@ -183,13 +184,12 @@ void SelectWorld(int n) {
 void DrawBorder() {
   const State& s = Kit::Kit();
   const Raster::Rect& r = WindowRect();
-  Bitmap& b = Screen().Pixels;
-  Raster::Outline(b, r, 0xFF, Raster::WholeScreen);
+  Paint::Outline(r, 0xFF, Raster::WholeScreen);
   const std::string& header = s.Headers[s.CurrentWindow];
   if (!s.HeadersOn || header.empty() || r.Y2 - r.Y1 < HeaderHeight) return;
-  Raster::Line(b, r.X1, r.Y1 + HeaderHeight, r.X2, r.Y1 + HeaderHeight, 0xFF, r);
+  Paint::Line(r.X1, r.Y1 + HeaderHeight, r.X2, r.Y1 + HeaderHeight, 0xFF, r);
   const Raster::Rect inside{r.X1 + 1, r.Y1 + 1, r.X2 - 1, r.Y1 + HeaderHeight - 1};
-  Raster::Fill(b, inside, Raster::WholeScreen, false);
+  Paint::Fill(inside, Raster::WholeScreen, false);
   const int width = static_cast<int>(header.size()) * 8;
   const int x = std::max(inside.X1, (r.X1 + r.X2 + 1 - width) / 2);
   DrawTextAt(x, r.Y1 + 1, 2, header, inside, TextRole::Header);
@@ -213,27 +213,26 @@ void SetLineStyle(int n) {
 
 void DrawLine(Real x1, Real y1, Real x2, Real y2) {
   const Raster::Rect& area = WindowRect();
-  Raster::Line(Screen().Pixels, MapX(x1, area), MapY(y1, area), MapX(x2, area), MapY(y2, area),
-               Kit::Kit().Pattern, area);
+  Paint::Line(MapX(x1, area), MapY(y1, area), MapX(x2, area), MapY(y2, area), Kit::Kit().Pattern,
+              area);
 }
 
 void DrawPoint(Real x, Real y) {
   const Raster::Rect& area = WindowRect();
-  Raster::Line(Screen().Pixels, MapX(x, area), MapY(y, area), MapX(x, area), MapY(y, area), 0xFF,
-               area);
+  Paint::Line(MapX(x, area), MapY(y, area), MapX(x, area), MapY(y, area), 0xFF, area);
 }
 
 void DrawRectangle(Real x1, Real y1, Real x2, Real y2, bool filled) {
   const Raster::Rect box = MappedBox(x1, y1, x2, y2);
   if (filled)
-    Raster::Fill(Screen().Pixels, box, WindowRect());
+    Paint::Fill(box, WindowRect());
   else
-    Raster::Outline(Screen().Pixels, box, Kit::Kit().Pattern, WindowRect());
+    Paint::Outline(box, Kit::Kit().Pattern, WindowRect());
 }
 
 void Hatch(Real x1, Real y1, Real x2, Real y2, int spacing) {
-  Raster::Hatch(Screen().Pixels, MappedBox(x1, y1, x2, y2), spacing, true, Kit::Kit().Pattern,
-                WindowRect());
+  Paint::Add(
+      Draw::Hatch{MappedBox(x1, y1, x2, y2), spacing, true, Kit::Kit().Pattern, WindowRect()});
 }
 
 void GotoXY(int column, int row) {
@@ -246,7 +245,7 @@ void ClrEol() {
   const State& s = Kit::Kit();
   const Raster::Rect rest{(s.CursorColumn - 1) * 8, (s.CursorRow - 1) * 8, 639,
                           (s.CursorRow - 1) * 8 + 7};
-  Raster::Fill(Screen().Pixels, rest, Raster::WholeScreen, false);
+  Paint::Fill(rest, Raster::WholeScreen, false);
   ForgetTextIn(rest);
 }
 
@@ -258,9 +257,7 @@ void SetColorWhite() {}
 
 void SetBackground(const std::array<uint8_t, 8>& pattern) {
   const Raster::Rect& r = WindowRect();
-  Bitmap& b = Screen().Pixels;
-  for (int y = r.Y1; y <= r.Y2; ++y)
-    for (int x = r.X1; x <= r.X2; ++x) b.Set(x, y, (pattern[y % 8] >> (7 - x % 8)) & 1);
+  Paint::Add(Draw::Pattern{r, pattern});
   ForgetTextIn(r);
 }
 

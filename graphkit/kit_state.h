@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "graphkit/graphkit.h"
+#include "graphkit/paint.h"
 #include "graphkit/raster.h"
 
 namespace GraphKit::Kit {

@@ -65,12 +65,12 @@ void DrawPolygon(const PlotArray& points, int first, int count, int symbolCode, 
   }
   if (first < 1 || last > MaxPlotPoints) Fail(ErrPointIndex, ProcDrawPolygon);
   const Rect area = DrawingArea();
-  Bitmap& b = Screen().Pixels;
   double prevX = 0, prevY = 0;
   for (int i = first; i <= last; ++i) {
     const double x = MapX(points[i].X, area), y = MapY(points[i].Y, area);
-    if (symbolCode >= 0 && i > first) Raster::Line(b, prevX, prevY, x, y, Kit::Kit().Pattern, area);
-    Raster::Symbol(b, ToPixel(x), ToPixel(y), std::abs(symbolCode), symbolScale, WindowRect());
+    if (symbolCode >= 0 && i > first) Paint::Line(prevX, prevY, x, y, Kit::Kit().Pattern, area);
+    Paint::Add(
+        Draw::Symbol{ToPixel(x), ToPixel(y), std::abs(symbolCode), symbolScale, WindowRect()});
     if (std::abs(symbolCode) >= 1 && std::abs(symbolCode) <= 9 &&  // a symbol the raster draws
         WindowRect().Contains(ToPixel(x), ToPixel(y)))
       Screen().Symbols.push_back({ToPixel(x), ToPixel(y), std::abs(symbolCode), symbolScale});
@@ -101,16 +101,18 @@ void DrawHistogram(const PlotArray& points, int count, bool hatching, int hatchS
   auto yPixel = [&](Real v) {
     return ToPixel(area.Y2 - (v - ylo) * (area.Y2 - area.Y1) / (yhi - ylo));
   };
-  Bitmap& b = Screen().Pixels;
   const uint8_t pattern = Kit::Kit().Pattern;
   for (int i = 1; i <= last; ++i) {
     const Rect bar{xPixel(points[i].X - slot * 0.4), yPixel(std::max<Real>(points[i].Y, 0)),
                    xPixel(points[i].X + slot * 0.4), yPixel(std::min<Real>(points[i].Y, 0))};
     if (bar.X1 > bar.X2 || bar.Y1 > bar.Y2) continue;
-    Raster::Outline(b, bar, pattern, area);
+    Paint::Outline(bar, pattern, area);
     if (hatching && bar.X2 - bar.X1 > 1 && bar.Y2 - bar.Y1 > 1)
-      Raster::Hatch(b, {bar.X1 + 1, bar.Y1 + 1, bar.X2 - 1, bar.Y2 - 1},
-                    hatchStyle == 0 ? 4 : std::abs(hatchStyle), hatchStyle >= 0, pattern, area);
+      Paint::Add(Draw::Hatch{{bar.X1 + 1, bar.Y1 + 1, bar.X2 - 1, bar.Y2 - 1},
+                             hatchStyle == 0 ? 4 : std::abs(hatchStyle),
+                             hatchStyle >= 0,
+                             pattern,
+                             area});
   }
 }
 

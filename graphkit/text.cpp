@@ -34,7 +34,7 @@ void DrawTextAt(int x, int y, int scale, std::string_view text, const Raster::Re
       endRun();
       const int width = std::max(cellWidth, Raster::SymbolWidth(symbolScale) + 2);
       const int centreX = x + width / 2, centreY = y + (cellHeight - 1) / 2;
-      Raster::Symbol(screen.Pixels, centreX, centreY, code, symbolScale, clip);
+      Paint::Add(Draw::Symbol{centreX, centreY, code, symbolScale, clip});
       if (code != 0 && clip.Contains(centreX, centreY))  // code 0 draws nothing
         screen.Symbols.push_back({centreX, centreY, code, symbolScale, true, x, x + width, y});
       x += width;
@@ -42,7 +42,8 @@ void DrawTextAt(int x, int y, int scale, std::string_view text, const Raster::Re
       continue;
     }
     if (c == 27) continue;  // an escape without a symbol code draws nothing
-    Raster::Glyph(screen.Pixels, x, y, c, font, enlarge, false, clip);
+    Paint::Add(Draw::Text{x, y, scale == 1, enlarge, false, role,
+                          std::string(1, static_cast<char>(c)), clip});
     run.Text.push_back(static_cast<char>(c));
     x += cellWidth;
   }

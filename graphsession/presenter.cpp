@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "graphkit/png_image.h"
+#include "graphkit/render.h"
 #include "graphsession/encoders.h"
 #include "graphsession/text_picture.h"
 
@@ -55,6 +56,7 @@ void PictureSize(Mode m, const Geometry& g, int& width, int& height) {
 // nearest to 4:3 with them.
 struct CellSize {
   int Columns = 0, Rows = 0;
+  int CellWidth = 1, CellHeight = 1;  // pixels
 };
 CellSize KittyCells(const Geometry& g) {
   const int columns = std::max(1, g.Columns), rows = std::max(1, g.Rows);
@@ -65,7 +67,7 @@ CellSize KittyCells(const Geometry& g) {
   const int down = std::clamp(height / cellHeight, 1, std::max(1, rows - 1));
   const int across =
       std::clamp((down * cellHeight * 4 / 3 + cellWidth / 2) / cellWidth, 1, columns);
-  return {across, down};
+  return {across, down, cellWidth, cellHeight};
 }
 
 }  // namespace
@@ -143,13 +145,15 @@ std::string FrameBytes(Mode m, const Picture& p, const Geometry& g, std::string_
       int w, h;
       PictureSize(m, g, w, h);
       // Black behind the picture (SGR 40, ED 2), then the image at the top-left (CUP).
-      return "\x1b[0;40m\x1b[2J\x1b[H" + Encode::Sixel(Encode::Resample(p.Pixels, w, h));
+      return "\x1b[0;40m\x1b[2J\x1b[H" + Encode::Sixel(Render::AtSize(p, w, h));
     }
     case Mode::Kitty: {
-      // The framebuffer itself, which the terminal scales to the cells it is to fill.
+      // Drawn at the pixel size of the cells it fills, so that the terminal never resamples it.
       const CellSize cells = KittyCells(g);
+      const Bitmap image =
+          Render::AtSize(p, cells.Columns * cells.CellWidth, cells.Rows * cells.CellHeight);
       return Encode::KittyDelete(KittyImage) + "\x1b[0;40m\x1b[2J\x1b[H" +
-             Encode::KittyShow(EncodePng(p.Pixels), KittyImage, cells.Columns, cells.Rows);
+             Encode::KittyShow(EncodePng(image), KittyImage, cells.Columns, cells.Rows);
     }
   }
   return {};

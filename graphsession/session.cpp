@@ -28,7 +28,9 @@ struct Session {
   std::string Notice;    // a bad PROBLAB_GRAPHICS value, told on the picture
   bool Entered = false;  // the alternate screen is on
   std::string LastFrame;
-  Picture LastShown;  // what LastFrame shows, and for which terminal
+  // What LastFrame shows, and for which terminal; none before a presenter draws one, so that
+  // a run without pictures keeps no second framebuffer.
+  std::optional<Picture> LastShown;
   Present::Geometry LastGeometry;
   bool PixelSizeAsked = false;
   int AskedWidth = 0, AskedHeight = 0;
@@ -132,7 +134,8 @@ void ShowPicture() {
   // Encoding a picture takes milliseconds: a program that refuses each key of a pasted line
   // waits thousands of times in a row while the same picture is on the terminal.
   const Present::Geometry geometry = TerminalGeometry();
-  if (!s.LastFrame.empty() && geometry == s.LastGeometry && Screen() == s.LastShown) return;
+  if (!s.LastFrame.empty() && geometry == s.LastGeometry && s.LastShown && Screen() == *s.LastShown)
+    return;
   std::string frame = Present::FrameBytes(s.Presenter, Screen(), geometry, s.Notice);
   s.LastShown = Screen();
   s.LastGeometry = geometry;

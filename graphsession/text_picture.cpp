@@ -37,6 +37,9 @@ constexpr int LineLength = 24;
 // A line runs on under a piece of text when it goes on at least this far on both sides.
 constexpr int LineBeside = 3;
 
+// The dots of a cell across and down: braille has 2 x 4, the half blocks 1 x 2.
+constexpr int BrailleAcross = 2, BrailleDown = 4, HalfBlockAcross = 1, HalfBlockDown = 2;
+
 void Blank(Bitmap& b, int x0, int y0, int x1, int y1) {
   for (int y = std::max(0, y0); y <= std::min(b.Height - 1, y1); ++y)
     for (int x = std::max(0, x0); x <= std::min(b.Width - 1, x1); ++x) b.Set(x, y, false);
@@ -61,23 +64,146 @@ void Bridge(const Bitmap& picture, Bitmap& lines, int x0, int y0, int x1, int y1
       for (int y = y0; y <= y1; ++y) lines.Set(x, y, true);
 }
 
-// The pixels of the long horizontal and vertical lines.
-Bitmap LongLines(const Bitmap& b) {
+// The pixels of the long lines: horizontal (across) or vertical.
+Bitmap LongLines(const Bitmap& b, bool across) {
   Bitmap line(b.Width, b.Height);
-  // Along each row (across) and each column (down): the runs of lit pixels long enough.
-  for (const bool across : {true, false}) {
-    const int lines = across ? b.Height : b.Width, length = across ? b.Width : b.Height;
-    auto at = [&](int i, int k) { return across ? std::pair(k, i) : std::pair(i, k); };
-    for (int i = 0; i < lines; ++i)
-      for (int k = 0; k < length;) {
-        int end = k;
-        while (end < length && b.Get(at(i, end).first, at(i, end).second)) ++end;
-        if (end - k >= LineLength)
-          for (int j = k; j < end; ++j) line.Set(at(i, j).first, at(i, j).second, true);
-        k = std::max(end, k + 1);
-      }
-  }
+  const int lines = across ? b.Height : b.Width, length = across ? b.Width : b.Height;
+  auto at = [&](int i, int k) { return across ? std::pair(k, i) : std::pair(i, k); };
+  for (int i = 0; i < lines; ++i)
+    for (int k = 0; k < length;) {
+      int end = k;
+      while (end < length && b.Get(at(i, end).first, at(i, end).second)) ++end;
+      if (end - k >= LineLength)
+        for (int j = k; j < end; ++j) line.Set(at(i, j).first, at(i, j).second, true);
+      k = std::max(end, k + 1);
+    }
   return line;
+}
+
+using TextLayout::TextCell;
+using TextLayout::TextCols;
+using TextLayout::TextRows;
+
+// The drawing without the pixels of its text, which become characters; a line that a text
+// covered runs on through it.
+Bitmap DrawingWithoutText(const Picture& p) {
+  Bitmap lines = p.Pixels;
+  for (const TextRun& run : p.Runs)
+    for (size_t i = 0; i < run.Text.size(); ++i)
+      if (run.Text[i] != ' ') {
+        const int x = run.X + static_cast<int>(i) * run.CellWidth;
+        Blank(lines, x, run.Y, x + run.CellWidth - 1, run.Y + run.CellHeight - 1);
+      }
+  for (int r = 0; r < TextRows; ++r)
+    for (int c = 0; c < TextCols; ++c)
+      if (p.Cells[r][c] != 0 && p.Cells[r][c] != ' ')
+        Blank(lines, c * TextCell, r * TextCell, c * TextCell + TextCell - 1,
+              r * TextCell + TextCell - 1);
+  for (const TextRun& run : p.Runs)
+    Bridge(p.Pixels, lines, run.X, run.Y,
+           run.X + static_cast<int>(run.Text.size()) * run.CellWidth - 1,
+           run.Y + run.CellHeight - 1);
+  for (int r = 0; r < TextRows; ++r)
+    for (int c = 0; c < TextCols;) {
+      const int start = c;
+      while (c < TextCols && p.Cells[r][c] != 0) ++c;
+      if (c > start)
+        Bridge(p.Pixels, lines, start * TextCell, r * TextCell, c * TextCell - 1,
+               r * TextCell + TextCell - 1);
+      c = std::max(c, start + 1);
+    }
+  return lines;
+}
+
+// The ticks taken out of the drawing: they are no part of the frame's lines.
+Bitmap TicksApart(const Picture& p, Bitmap& lines) {
+  Bitmap ticks(lines.Width, lines.Height);
+  for (const TickMark& t : p.Ticks)
+    for (int y = std::min(t.Y1, t.Y2); y <= std::max(t.Y1, t.Y2); ++y)
+      for (int x = std::min(t.X1, t.X2); x <= std::max(t.X1, t.X2); ++x) {
+        ticks.Set(x, y, lines.Get(x, y));
+        lines.Set(x, y, false);
+      }
+  return ticks;
+}
+
+// The plot symbols taken out of the drawing, which become characters; the frame's lines stay,
+// where a point on the frame would cut them.
+void SymbolsApart(const Picture& p, const Bitmap& frame, Bitmap& lines) {
+  for (const SymbolMark& s : p.Symbols) {
+    const int half = 2 * std::max(1, s.Scale), halfHeight = std::max(1, s.Scale);
+    Blank(lines, s.X - half, s.Y - halfHeight, s.X + half, s.Y + halfHeight);
+  }
+  for (size_t i = 0; i < lines.Pixels.size(); ++i) lines.Pixels[i] |= frame.Pixels[i];
+}
+
+// The cells where the frame's lines and the dots fall, from the same scaling as the dots, so
+// that a line's cells are where its dots show. A tick shows where it meets the frame; beside
+// it, it would be a stray dot by its label.
+void MarkCells(const Bitmap& frameDots, const Bitmap& uprightDots, const Bitmap& tickDots,
+               int across, int down, Bitmap& dots, TextLayout::Grid& g) {
+  auto cellOf = [&](int x, int y) { return g.At(y / down, x / across); };
+  for (int y = 0; y < dots.Height; ++y)
+    for (int x = 0; x < dots.Width; ++x) {
+      if (frameDots.Get(x, y)) g.Solid[cellOf(x, y)] = 1;
+      if (uprightDots.Get(x, y)) g.Upright[cellOf(x, y)] = 1;
+    }
+  g.Solid[g.At(g.Rows - 1, g.Cols - 1)] = 1;  // the bottom-right cell is never written
+  for (int y = 0; y < dots.Height; ++y)
+    for (int x = 0; x < dots.Width; ++x) {
+      if (tickDots.Get(x, y) && g.Solid[cellOf(x, y)]) dots.Set(x, y, true);
+      if (dots.Get(x, y)) g.Ink[cellOf(x, y)] = 1;
+    }
+}
+
+// A cell of dots as a braille character, in UTF-8 (three bytes); blank for none.
+std::string BrailleCell(const Bitmap& dots, int col, int row) {
+  static constexpr uint8_t DotBit[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
+  unsigned bits = 0;
+  for (int dy = 0; dy < BrailleDown; ++dy)
+    for (int dx = 0; dx < BrailleAcross; ++dx)
+      if (dots.Get(col * BrailleAcross + dx, row * BrailleDown + dy)) bits |= DotBit[dy][dx];
+  if (bits == 0) return " ";
+  const char32_t u = 0x2800 + bits;
+  return {static_cast<char>(0xE0 | (u >> 12)), static_cast<char>(0x80 | ((u >> 6) & 0x3F)),
+          static_cast<char>(0x80 | (u & 0x3F))};
+}
+
+// A cell of dots as a half block of the CP866 set (blank, upper, lower, full).
+uint8_t HalfBlockCell(const Bitmap& dots, int col, int row) {
+  static constexpr uint8_t Half[4] = {' ', 223, 220, 219};
+  return Half[dots.Get(col, row * 2) + 2 * dots.Get(col, row * 2 + 1)];
+}
+
+// The cells written row by row, each row from a cursor move (CUP) and without its trailing
+// blanks; never the bottom-right cell, where a terminal would scroll.
+std::string Written(const TextCells& t, const std::array<std::string, 256>* glyphs) {
+  const TextLayout::Grid& g = t.Grid;
+  std::string out;
+  for (int row = 0; row < g.Rows; ++row) {
+    out += "\x1b[" + std::to_string(row + 1) + ";1H";
+    std::string line;
+    size_t keep = 0;
+    for (int col = 0; col < g.Cols; ++col) {
+      if (row == g.Rows - 1 && col == g.Cols - 1) break;
+      const CellChar c = g.Chars[g.At(row, col)];
+      std::string cell;
+      if (c >= SymbolBase) {
+        const SymbolGlyph& s = SymbolGlyphs[std::min<int>(c - SymbolBase, 9)];
+        cell = glyphs ? std::string(1, s.Ascii) : std::string(s.Utf8);
+      } else if (c != 0) {
+        const char byte = static_cast<char>(c);
+        cell = glyphs ? (*glyphs)[c] : Cp866::ToUtf8(std::string_view(&byte, 1));
+      } else {
+        cell = glyphs ? (*glyphs)[HalfBlockCell(t.Dots, col, row)] : BrailleCell(t.Dots, col, row);
+      }
+      line += cell;
+      if (c != 0 || cell != " ") keep = line.size();
+    }
+    line.resize(keep);
+    out += line;
+  }
+  return out;
 }
 
 }  // namespace
@@ -87,114 +213,27 @@ void BrailleSize(int termCols, int termRows, int& cols, int& rows) {
   cols = std::max(1, std::min(termCols, (rows * 8 + 1) / 3));
 }
 
+TextCells Cells(const Picture& p, int cols, int rows, bool halfBlocks) {
+  Bitmap lines = DrawingWithoutText(p);
+  const Bitmap ticks = TicksApart(p, lines);
+  const Bitmap upright = LongLines(lines, false);
+  Bitmap frame = LongLines(lines, true);
+  for (size_t i = 0; i < frame.Pixels.size(); ++i) frame.Pixels[i] |= upright.Pixels[i];
+  SymbolsApart(p, frame, lines);
+  const int across = halfBlocks ? HalfBlockAcross : BrailleAcross;
+  const int down = halfBlocks ? HalfBlockDown : BrailleDown;
+  TextCells t{Grid(cols, rows), Resample(lines, cols * across, rows * down), {}};
+  MarkCells(Resample(frame, cols * across, rows * down),
+            Resample(upright, cols * across, rows * down),
+            Resample(ticks, cols * across, rows * down), across, down, t.Dots, t.Grid);
+  t.Layout = TextLayout::Place(
+      p, Mapping{cols, rows, p.Pixels.Width, p.Pixels.Height, across, down}, t.Grid);
+  return t;
+}
+
 std::string Braille(const Picture& p, int cols, int rows,
                     const std::array<std::string, 256>* glyphs) {
-  const Mapping m{cols, rows, p.Pixels.Width, p.Pixels.Height};
-  Grid g(cols, rows);
-  // The drawing without the pixels of its text and symbols, which become characters.
-  Bitmap lines = p.Pixels;
-  for (const TextRun& run : p.Runs)
-    for (size_t i = 0; i < run.Text.size(); ++i)
-      if (run.Text[i] != ' ') {
-        const int x = run.X + static_cast<int>(i) * run.CellWidth;
-        Blank(lines, x, run.Y, x + run.CellWidth - 1, run.Y + run.CellHeight - 1);
-      }
-  for (int r = 0; r < 25; ++r)
-    for (int c = 0; c < 80; ++c)
-      if (p.Cells[r][c] != 0 && p.Cells[r][c] != ' ')
-        Blank(lines, c * 8, r * 8, c * 8 + 7, r * 8 + 7);
-  for (const TextRun& run : p.Runs)
-    Bridge(p.Pixels, lines, run.X, run.Y,
-           run.X + static_cast<int>(run.Text.size()) * run.CellWidth - 1,
-           run.Y + run.CellHeight - 1);
-  for (int r = 0; r < 25; ++r)
-    for (int c = 0; c < 80;) {
-      const int start = c;
-      while (c < 80 && p.Cells[r][c] != 0) ++c;
-      if (c > start) Bridge(p.Pixels, lines, start * 8, r * 8, c * 8 - 1, r * 8 + 7);
-      c = std::max(c, start + 1);
-    }
-  // The ticks apart: they are no part of the frame's lines.
-  Bitmap ticks(lines.Width, lines.Height);
-  for (const TickMark& t : p.Ticks)
-    for (int y = std::min(t.Y1, t.Y2); y <= std::max(t.Y1, t.Y2); ++y)
-      for (int x = std::min(t.X1, t.X2); x <= std::max(t.X1, t.X2); ++x) {
-        ticks.Set(x, y, lines.Get(x, y));
-        lines.Set(x, y, false);
-      }
-  // The lines are found before the symbols are taken out, and stay: a point on the frame
-  // would cut it.
-  const Bitmap frame = LongLines(lines);
-  for (const SymbolMark& s : p.Symbols) {
-    const int half = 2 * std::max(1, s.Scale), halfHeight = std::max(1, s.Scale);
-    Blank(lines, s.X - half, s.Y - halfHeight, s.X + half, s.Y + halfHeight);
-  }
-  for (size_t i = 0; i < lines.Pixels.size(); ++i) lines.Pixels[i] |= frame.Pixels[i];
-
-  // Cells and dots from the same scaling, so that a line's cells are where its dots show.
-  const int across = glyphs ? 1 : 2, down = glyphs ? 2 : 4;  // dots a cell
-  Bitmap dots = Resample(lines, cols * across, rows * down);
-  const Bitmap frameDots = Resample(frame, cols * across, rows * down);
-  const Bitmap tickDots = Resample(ticks, cols * across, rows * down);
-  auto cellOf = [&](int x, int y) { return g.At(y / down, x / across); };
-  for (int y = 0; y < dots.Height; ++y)
-    for (int x = 0; x < dots.Width; ++x)
-      if (frameDots.Get(x, y)) g.Solid[cellOf(x, y)] = 1;
-  g.Solid[g.At(rows - 1, cols - 1)] = 1;  // the bottom-right cell is never written
-  // A tick shows where it meets the frame; beside it, it would be a stray dot by its label.
-  for (int y = 0; y < dots.Height; ++y)
-    for (int x = 0; x < dots.Width; ++x) {
-      if (tickDots.Get(x, y) && g.Solid[cellOf(x, y)]) dots.Set(x, y, true);
-      if (dots.Get(x, y)) g.Ink[cellOf(x, y)] = 1;
-    }
-  TextLayout::Place(p, m, g);
-
-  static constexpr uint8_t DotBit[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
-  std::string out;
-  for (int row = 0; row < rows; ++row) {
-    out += "\x1b[" + std::to_string(row + 1) + ";1H";  // CUP
-    std::string line;
-    size_t keep = 0;  // the line without trailing blanks
-    for (int col = 0; col < cols; ++col) {
-      if (row == rows - 1 && col == cols - 1) break;  // never the bottom-right cell
-      const CellChar c = g.Chars[g.At(row, col)];
-      if (c >= SymbolBase) {
-        const SymbolGlyph& s = SymbolGlyphs[std::min<int>(c - SymbolBase, 9)];
-        line += glyphs ? std::string(1, s.Ascii) : std::string(s.Utf8);
-        keep = line.size();
-        continue;
-      }
-      if (c != 0) {
-        const char byte = static_cast<char>(c);
-        line += glyphs ? (*glyphs)[c] : Cp866::ToUtf8(std::string_view(&byte, 1));
-        keep = line.size();
-        continue;
-      }
-      if (glyphs) {
-        static constexpr uint8_t Half[4] = {' ', 223, 220, 219};  // CP866 blank, upper, lower, full
-        const int lit = dots.Get(col, row * 2) + 2 * dots.Get(col, row * 2 + 1);
-        line += (*glyphs)[Half[lit]];
-        if (lit != 0) keep = line.size();
-        continue;
-      }
-      unsigned bits = 0;
-      for (int dy = 0; dy < 4; ++dy)
-        for (int dx = 0; dx < 2; ++dx)
-          if (dots.Get(col * 2 + dx, row * 4 + dy)) bits |= DotBit[dy][dx];
-      if (bits == 0) {
-        line += ' ';
-        continue;
-      }
-      const char32_t u = 0x2800 + bits;  // three bytes of UTF-8
-      line += static_cast<char>(0xE0 | (u >> 12));
-      line += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-      line += static_cast<char>(0x80 | (u & 0x3F));
-      keep = line.size();
-    }
-    line.resize(keep);
-    out += line;
-  }
-  return out;
+  return Written(Cells(p, cols, rows, glyphs != nullptr), glyphs);
 }
 
 }  // namespace GraphKit::Encode

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "graphkit/picture.h"
+#include "graphsession/text_layout.h"
 
 namespace GraphKit::Encode {
 
@@ -17,6 +18,14 @@ namespace GraphKit::Encode {
 // codeset, in half blocks (the CP866 upper half, lower half and full block) and that codeset.
 std::string Braille(const Picture& p, int cols, int rows,
                     const std::array<std::string, 256>* glyphs = nullptr);
+// The cells of the text picture before they are written: where the drawing's long lines and
+// dots fall, the characters of its text and symbols, and how its text was placed.
+struct TextCells {
+  TextLayout::Grid Grid;
+  Bitmap Dots;  // across x down dots a cell: 2 x 4 in braille, 1 x 2 in half blocks
+  TextLayout::Report Layout;
+};
+TextCells Cells(const Picture& p, int cols, int rows, bool halfBlocks);
 // The largest 4:3 braille picture (a cell is about twice as tall as wide) on a terminal.
 void BrailleSize(int termCols, int termRows, int& cols, int& rows);
 

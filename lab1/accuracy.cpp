@@ -1,6 +1,6 @@
 #include "lab1/accuracy.h"
 
-#include "lab1/input.h"
+#include "lab1/answers.h"
 #include "lab1/lines.h"
 #include "lab1/reliability.h"
 #include "lab1/trial_series.h"
@@ -16,12 +16,12 @@ int32_t SureAnswer = 0;
 
 // A yes/no question answered by a number: asked again, with its own lines, until the student
 // confirms the answer with anything but 0.
-int32_t Question(Input::Prompt prompt) {
+int32_t Question(Answers::Prompt prompt) {
   do {
     for (std::string_view line : prompt) Lines::Text(line);
-    Answer = Input::ReadInteger();
+    Answer = Answers::ReadInteger();
     ConfirmAnswer();
-    SureAnswer = Input::ReadInteger();
+    SureAnswer = Answers::ReadInteger();
   } while (SureAnswer == 0);
   return Answer;
 }
@@ -47,25 +47,25 @@ void ElementDialogue(int32_t stage) {
     if (Question({"Удовлетворяет ли Вас достигнутая точность оценки "_cp866,
                   "(да - введите 1, нет - введите 0) ?"_cp866}) == 1)
       return;
-    Work::TrialCount = Input::AskInteger(
+    Work::TrialCount = Answers::AskInteger(
         {"Введите новое число испытаний,"_cp866, "увеличив предыдущее число на 150"_cp866},
-        Positive, Input::PointlessTrials());
+        Positive, Answers::PointlessTrials());
   }
 }
 
 // The range of N that reaches a required error; a series runs as soon as N is in it.
 void AskTrialsForError() {
-  const float eps = Input::AskReal({"Введите требуемую величину погрешности"_cp866},
-                                   Reliability::ErrorUsable, Input::WrongData());
+  const float eps = Answers::AskReal({"Введите требуемую величину погрешности"_cp866},
+                                     Reliability::ErrorUsable, Answers::WrongData());
   const int32_t minTrials = Reliability::MinTrials(Series::FailureFreq, eps);
   const int32_t maxTrials = Reliability::MaxTrials(eps);
   Lines::TextInt(" Число испытаний должно быть не меньше, чем"_cp866, minTrials);
   Lines::TextInt(" и не больше, чем"_cp866, maxTrials);
   Lines::Empty(2);
-  Work::TrialCount = Input::AskInteger(
+  Work::TrialCount = Answers::AskInteger(
       {"Введите необходимое Вам новое число испытаний"_cp866},
       [=](int32_t n) { return n >= minTrials && n <= maxTrials && Positive(n); },
-      Input::WrongData());
+      Answers::WrongData());
 }
 
 void SchemeDialogue() {
@@ -77,8 +77,8 @@ void SchemeDialogue() {
       Work::PreliminaryDone = 1;
     } else if (Question({"Достигнута ли требуемая точность оценки ?"_cp866,
                          "( да - введите 1, нет - введите 0 ) ?"_cp866}) == 0) {
-      Work::TrialCount = Input::AskInteger({"Увеличьте число испытаний на 100"_cp866}, Positive,
-                                           Input::PointlessTrials());
+      Work::TrialCount = Answers::AskInteger({"Увеличьте число испытаний на 100"_cp866}, Positive,
+                                             Answers::PointlessTrials());
       continue;
     }
     if (Question({"Желаете ли уточнить оценку надежности"_cp866,

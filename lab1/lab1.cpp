@@ -5,7 +5,7 @@
 
 #include "console/console.h"
 #include "lab1/accuracy.h"
-#include "lab1/input.h"
+#include "lab1/answers.h"
 #include "lab1/lines.h"
 #include "lab1/reliability.h"
 #include "lab1/schemes.h"
@@ -30,12 +30,13 @@ void StudentData() {
   Lines::Banner();
   // A negative group, or one so large that the generator state leaves the 32-bit range, would
   // make every trial fail.
-  GroupNumber = Input::AskInteger(
+  GroupNumber = Answers::AskInteger(
       {"Введите номеp Вашей гpуппы (без номеpа факультета)"_cp866},
-      [](int32_t g) { return g >= 0 && g <= TrialGenerator::MaxGroupNumber; }, Input::WrongData());
-  VariantNumber = Input::AskInteger(
+      [](int32_t g) { return g >= 0 && g <= TrialGenerator::MaxGroupNumber; },
+      Answers::WrongData());
+  VariantNumber = Answers::AskInteger(
       {"Введите номер Вашего варианта работы"_cp866},
-      [](int32_t v) { return v >= 1 && v <= Reliability::VariantCount; }, Input::WrongData());
+      [](int32_t v) { return v >= 1 && v <= Reliability::VariantCount; }, Answers::WrongData());
 }
 
 void StageTitle() {
@@ -51,23 +52,24 @@ void StageTitle() {
 void ElementStage() {
   ElementFailureTable = Reliability::ElementFailureTable();
   Work::FailureProb = ElementFailureTable[VariantNumber];
-  Work::TrialCount = Input::AskInteger(
+  Work::TrialCount = Answers::AskInteger(
       {"Введите начальное число испытаний"_cp866}, [](int32_t n) { return n >= 1; },
-      Input::PointlessTrials());
+      Answers::PointlessTrials());
   Accuracy::TrialDialogue(Work::StageNumber);
 }
 
 void SchemeStage() {
   Work::TrialCount = 100;
   Work::PreliminaryDone = 0;
-  SchemeNumber = Input::AskInteger(
+  SchemeNumber = Answers::AskInteger(
       {"Введите номер варианта схемы"_cp866},
-      [](int32_t s) { return s >= 1 && s <= Reliability::SchemeCount; }, Input::WrongData());
+      [](int32_t s) { return s >= 1 && s <= Reliability::SchemeCount; }, Answers::WrongData());
   Schemes::DrawScheme(SchemeNumber);
   Lines::Empty(2);
-  Input::AskReals(
+  Answers::AskReals(
       {"Введите надежности элементов схемы"_cp866, "в порядке их нумерации"_cp866},
-      ElementReliability.Items, [](float p) { return p >= 0.0f && p <= 1.0f; }, Input::WrongData());
+      ElementReliability.Items, [](float p) { return p >= 0.0f && p <= 1.0f; },
+      Answers::WrongData());
   SchemeFailureTable = Reliability::SchemeFailureTable(ElementReliability);
   Work::FailureProb = SchemeFailureTable[SchemeNumber];
   Accuracy::TrialDialogue(2);
@@ -100,7 +102,7 @@ int main(int argc, char** argv) {
   StudentData();
   for (;;) {
     Lines::Text("Введите номер выполняемого этапа работы"_cp866);
-    Work::StageNumber = Input::ReadInteger();
+    Work::StageNumber = Answers::ReadInteger();
     StageTitle();
     TrialGenerator::Start(GroupNumber);
     if (Work::StageNumber == 2) {

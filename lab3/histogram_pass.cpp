@@ -6,6 +6,7 @@
 #include "graphkit/graphkit.h"
 #include "graphsession/graphsession.h"
 #include "lab3/dialogue.h"
+#include "lab3/histogram_picture.h"
 #include "lab3/pearson.h"
 #include "lab3/work_state.h"
 #include "labkit/labkit.h"
@@ -27,25 +28,8 @@ std::string Interval(const Pearson::Histogram& hist, int j) {
 }
 
 void DrawPicture(const State& s) {
-  const Pearson::Histogram& hist = s.Hist;
-  const Real h = hist.BinWidth;
-  const Real xmax = s.Sample[s.SampleSize];
   GraphKit::InitGraphic();
-  Real tallestBar = 0;
-  for (int j = 1; j <= Bins; ++j)
-    if (hist.BarHeight[j] > tallestBar) tallestBar = hist.BarHeight[j];
-  // The prompt first: the border's bottom line is drawn over its row.
-  GraphKit::GotoXY(20, 25);
-  Console::Write("Hit <Enter> to continue");
-  GraphKit::DrawPlotFrame({hist.BinEdges[1] - 3 * h, 0, xmax + 3 * h, 1.5 * tallestBar},
-                          {s.Sample[1] - 3 * h, 1.5 * tallestBar, xmax + 3 * h, 0}, 14);
-  for (int j = 1; j <= Bins; ++j) {
-    const Real left = hist.BinEdges[j], right = hist.BinEdges[j + 1], top = hist.BarHeight[j];
-    GraphKit::SetLineStyle(1);
-    GraphKit::Hatch(left, top, right, 0, 5);
-    GraphKit::SetLineStyle(0);
-    GraphKit::DrawRectangle(left, top, right, 0, false);
-  }
+  HistogramPicture::Draw(s.Sample, s.SampleSize, s.Hist);
   LabKit::WaitForEnter();
   GraphKit::ClearScreen();
   GraphKit::LeaveGraphic();

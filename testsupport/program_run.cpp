@@ -12,6 +12,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "testsupport/process_start.h"
+
 namespace ProgramRun {
 
 namespace fs = std::filesystem;
@@ -51,65 +53,87 @@ int PipeOf(const std::string& keys) {
   return ends[0];
 }
 
-}  // namespace
+// The run's own files, out of the working directory, which a test may list.
+struct RunFiles {
+  const ScratchDir Dir;
+  const fs::path Keys = Dir / "keys", Out = Dir / "out", Err = Dir / "err", Log = Dir / "log",
+                 Pictures = Dir / "pictures";
+};
 
-Result Run(const Spec& spec) {
-  // The run's own files stay out of the working directory, which a test may list.
-  const ScratchDir files;
-  const fs::path keys = files / "keys", out = files / "out", err = files / "err",
-                 log = files / "log", pictures = files / "pictures";
-  Streams s;
+// Under a file limit only standard error is read: what the program writes beyond it would
+// meet the limit too.
+bool ReadsAll(const Spec& spec) {
+  return spec.Collect && spec.FileLimitKiB == 0;
+}
+
+void OpenStreams(const Spec& spec, const RunFiles& files, Streams& s) {
   if (spec.KeysThroughPipe) {
     s.In = PipeOf(spec.Keys);
   } else {
-    WriteAll(keys, spec.Keys);
-    s.In = Open(keys, O_RDONLY);
+    WriteAll(files.Keys, spec.Keys);
+    s.In = Open(files.Keys, O_RDONLY);
   }
   const int written = O_WRONLY | O_CREAT | O_TRUNC;
-  s.Out = spec.Collect ? Open(out, written) : Open("/dev/null", O_WRONLY);
-  s.Err = spec.Collect ? Open(err, written) : Open("/dev/null", O_WRONLY);
-  if (spec.SavePictures) fs::create_directory(pictures);
+  s.Out = ReadsAll(spec) ? Open(files.Out, written) : Open("/dev/null", O_WRONLY);
+  s.Err = spec.Collect ? Open(files.Err, written) : Open("/dev/null", O_WRONLY);
+}
 
+// The caller's environment with the run's settings, then the spec's own.
+std::vector<std::string> Environment(const Spec& spec, const RunFiles& files) {
   std::vector<std::string> env = {"LC_ALL=C.UTF-8", "PROBLAB_CLOCK=" + spec.Clock};
-  if (spec.Collect) env.push_back("PROBLAB_SCREEN_LOG=" + log.string());
+  if (ReadsAll(spec)) env.push_back("PROBLAB_SCREEN_LOG=" + files.Log.string());
   if (spec.SavePictures) {
     env.push_back("PROBLAB_GRAPHICS=none");
-    env.push_back("PROBLAB_PICTURES=" + pictures.string());
+    env.push_back("PROBLAB_PICTURES=" + files.Pictures.string());
   }
   env.insert(env.end(), spec.Env.begin(), spec.Env.end());
-  std::vector<char*> argv;
-  for (const std::string& a : spec.Argv) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
+  return EnvironmentWith(env);
+}
+
+// What the run left: its exit code, its cost and the files it is read back from.
+Result Collected(const Spec& spec, const RunFiles& files, int status, const rusage& usage,
+                 double wallMs) {
+  Result r;
+  r.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  r.Cost.WallMs = wallMs;
+  r.Cost.CpuMs = Ms(usage.ru_utime) + Ms(usage.ru_stime);
+  r.Cost.PeakKiB = usage.ru_maxrss;
+  if (spec.Collect) r.Errors = ReadAll(files.Err);
+  if (ReadsAll(spec)) {
+    r.Output = ReadAll(files.Out);
+    r.ScreenLog = ReadAll(files.Log);
+  }
+  if (spec.SavePictures)
+    for ([[maybe_unused]] const auto& file : fs::directory_iterator(files.Pictures)) ++r.Pictures;
+  return r;
+}
+
+}  // namespace
+
+Result Run(const Spec& spec) {
+  const RunFiles files;
+  Streams s;
+  OpenStreams(spec, files, s);
+  if (spec.SavePictures) fs::create_directory(files.Pictures);
+  Launch launch;
+  launch.Argv = spec.Argv;
+  launch.Env = Environment(spec, files);
+  launch.Dir = spec.Dir;
+  launch.In = s.In;
+  launch.Out = s.Out;
+  launch.Err = s.Err;
+  launch.FileLimitKiB = spec.FileLimitKiB;
 
   const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
+  const pid_t pid = Start(launch);
   if (pid < 0) throw std::runtime_error("the run cannot fork");
-  if (pid == 0) {
-    if (dup2(s.In, 0) < 0 || dup2(s.Out, 1) < 0 || dup2(s.Err, 2) < 0) _exit(126);
-    for (std::string& e : env) putenv(e.data());
-    if (!spec.Dir.empty() && chdir(spec.Dir.c_str()) != 0) _exit(126);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
   int status = 0;
   rusage usage{};
   while (wait4(pid, &status, 0, &usage) < 0)
     if (errno != EINTR) throw std::runtime_error("the run lost its program");
   const auto end = std::chrono::steady_clock::now();
-
-  Result r;
-  r.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  r.Cost.WallMs = std::chrono::duration<double, std::milli>(end - start).count();
-  r.Cost.CpuMs = Ms(usage.ru_utime) + Ms(usage.ru_stime);
-  r.Cost.PeakKiB = usage.ru_maxrss;
-  if (spec.Collect) {
-    r.Output = ReadAll(out);
-    r.Errors = ReadAll(err);
-    r.ScreenLog = ReadAll(log);
-  }
-  if (spec.SavePictures)
-    for ([[maybe_unused]] const auto& file : fs::directory_iterator(pictures)) ++r.Pictures;
-  return r;
+  return Collected(spec, files, status, usage,
+                   std::chrono::duration<double, std::milli>(end - start).count());
 }
 
 namespace {
@@ -159,6 +183,12 @@ std::vector<std::string> Lines(const std::string& text) {
   std::istringstream s(text);
   for (std::string line; std::getline(s, line);) lines.push_back(line);
   return lines;
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += what.size()) ++n;
+  return n;
 }
 
 std::string WithRefusedAnswer(std::string transcript, const std::string& prompt, int nth,

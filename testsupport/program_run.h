@@ -4,6 +4,7 @@
 // with what the run cost.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ struct Spec {
   bool Collect = true;
   // Pictures shown nowhere and saved, to be counted.
   bool SavePictures = false;
+  // The largest file the program may write, in KiB (0: no limit); a longer write fails. Only
+  // standard error is read then: standard output goes to /dev/null, which the limit does not
+  // touch, and there is no screen log.
+  long FileLimitKiB = 0;
 };
 
 struct Cost {
@@ -42,9 +47,7 @@ struct Result {
   ProgramRun::Cost Cost;
 };
 
-// The program is started with fork, not vfork or posix_spawn: the peak resident set that the
-// kernel reports after an exec is never below the one of the memory the exec left, and a vfork
-// child leaves the caller's.
+// Started by Start (process_start.h) with the caller's environment and the run's settings.
 Result Run(const Spec& spec);
 
 // The binary with its arguments in dir, keys on standard input.
@@ -67,6 +70,8 @@ std::string Binary(const std::string& program);
 std::string Expected(const std::string& folder, const std::string& name);
 
 std::vector<std::string> Lines(const std::string& text);
+// How often what stands in text, the occurrences not overlapping.
+std::size_t Count(const std::string& text, const std::string& what);
 
 // Slips of the finger that no typed-number read takes: a letter, a decimal comma, a number
 // beyond the range of reals, a letter for a digit, a Cyrillic letter. IntegerSlips adds what

@@ -2,15 +2,14 @@
 // and saved pictures, the key that closes a picture, and the failures of the stage files and of
 // the pictures' files.
 #include <gtest/gtest.h>
-#include <png.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "fitgraph/pictures.h"
 #include "graphkit/kit_state.h"
 #include "graphkit/picture.h"
 #include "testsupport/fittext_fixture.h"
+#include "testsupport/png_file.h"
 #include "testsupport/screen_log.h"
 
 namespace {
@@ -31,28 +30,6 @@ class FitgraphRun : public ::testing::Test {
   ProgramRun::Result Run(const std::string& keys) { return ProgramRun::Run("fitgraph", Dir, keys); }
   ScratchDir Dir;
 };
-
-GraphKit::Bitmap ReadPng(const fs::path& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return {};
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  png_init_io(png, f);
-  png_read_info(png, info);
-  const int w = static_cast<int>(png_get_image_width(png, info));
-  const int h = static_cast<int>(png_get_image_height(png, info));
-  GraphKit::Bitmap b(w, h);
-  if (png_get_bit_depth(png, info) == 1) {
-    std::vector<png_byte> row(png_get_rowbytes(png, info));
-    for (int y = 0; y < h; ++y) {
-      png_read_row(png, row.data(), nullptr);
-      for (int x = 0; x < w; ++x) b.Set(x, y, (row[x / 8] >> (7 - x % 8)) & 1);
-    }
-  }
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(f);
-  return b;
-}
 
 // The picture as the kit draws it from the files in dir, drawn in this process.
 template <typename Draw>
@@ -116,8 +93,8 @@ TEST_F(FitgraphRun, ThreeStagesWithStageFilesAndPictures) {
   const GraphKit::Bitmap chart = DrawnFrom(Dir, [] { Pictures::ShowDeviationChart(2, "out/"); });
   const GraphKit::Bitmap plot =
       DrawnFrom(Dir, [&] { Pictures::ShowApproximationPlot("2", 2, fits, "out/"); });
-  EXPECT_TRUE(ReadPng(Dir / "pictures/picture-001.png") == chart);
-  EXPECT_TRUE(ReadPng(Dir / "pictures/picture-002.png") == plot);
+  EXPECT_TRUE(ProgramRun::ReadPngFile(Dir / "pictures/picture-001.png") == chart);
+  EXPECT_TRUE(ProgramRun::ReadPngFile(Dir / "pictures/picture-002.png") == plot);
   EXPECT_FALSE(chart == plot);
   EXPECT_FALSE(Dir.Exists("pictures/picture-003.png"));
 }

@@ -1,7 +1,6 @@
 // The suite's pictures on sample data, compared with images looked at and kept in data/:
 // composites where a fault in one operation shows only in the whole.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <filesystem>
 #include <functional>
@@ -11,22 +10,12 @@
 #include "graphkit/kit_state.h"
 #include "graphkit/png_image.h"
 #include "graphkit/tests/sample_pictures.h"
+#include "testsupport/png_file.h"
 
 namespace GraphKit {
 namespace {
 
-Bitmap ReadPngFile(const std::string& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-  image.format = PNG_FORMAT_GRAY;
-  std::vector<png_byte> grey(PNG_IMAGE_SIZE(image));
-  png_image_finish_read(&image, nullptr, grey.data(), 0, nullptr);
-  Bitmap b(static_cast<int>(image.width), static_cast<int>(image.height));
-  for (int y = 0; y < b.Height; ++y)
-    for (int x = 0; x < b.Width; ++x) b.Set(x, y, grey[static_cast<size_t>(y) * b.Width + x] > 128);
-  return b;
-}
+using ProgramRun::ReadPngFile;
 
 TEST(Pictures, MatchTheImagesKept) {
   const Samples::Binned sample = Samples::SampleOfWork5(50);

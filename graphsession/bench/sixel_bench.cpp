@@ -1,8 +1,10 @@
 // Sixel encoding of the suite's pictures at 640 x 480 (the bar chart, the histogram of work 5
 // and a scatter of 200 points): this kit's encoder, and Debian's img2sixel on the same
 // one-bit images (a process per picture, from a PNG file), when it is installed; the scaling
-// of the framebuffer, and whole sixel frames as terminals of three sizes get them. The
-// counter "bytes" is the size of the sixel output.
+// of the framebuffer, and whole sixel frames as terminals of three sizes get them; and every
+// picture of the five works as a whole sixel frame at 848 x 636 (xterm's 160 x 50 of 6 x 13),
+// drawn at that size as the presenter sends it, beside the framebuffer scaled to that size as
+// it was sent before. The counter "bytes" is the size of the sixel output.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -112,6 +114,65 @@ void SixelFrame(benchmark::State& state) {
   state.SetLabel(w.Name);
 }
 BENCHMARK(SixelFrame)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The pictures of the five works.
+struct WorkPicture {
+  const char* Name;
+  std::function<void()> Draw;
+};
+const WorkPicture WorkPictures[] = {
+    {"fitgraph bar chart", [] { Samples::DeviationChart(); }},
+    {"fitgraph approximation plot", [] { Samples::ApproximationPlot(7); }},
+    {"lab3 histogram", [] { Samples::HistogramOfWork3(4); }},
+    {"lab5 distribution function",
+     [] { Samples::DistributionFunction(Samples::SampleOfWork5(200, 3)); }},
+    {"lab5 histogram",
+     [] {
+       const Samples::Binned s = Samples::SampleOfWork5(200, 3);
+       Samples::DistributionFunction(s);
+       Samples::HistogramOfWork5(s);
+     }},
+    {"lab6 scatter plot", [] { Samples::ScatterPlot(200, 2); }},
+    {"lab7 plot", [] { Samples::PlotOfWork7(2, true); }},
+};
+const Present::Geometry Xterm160x50{160, 50, 160 * 6, 50 * 13};
+
+void DrawnSixelFrame848(benchmark::State& state) {
+  const WorkPicture& w = WorkPictures[state.range(0)];
+  Kit::Reset();
+  w.Draw();
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::string out = Present::FrameBytes(Present::Mode::Sixel, Screen(), Xterm160x50);
+    bytes = out.size();
+    benchmark::DoNotOptimize(out);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.SetLabel(w.Name);
+}
+BENCHMARK(DrawnSixelFrame848)
+    ->DenseRange(0, std::size(WorkPictures) - 1)
+    ->Unit(benchmark::kMicrosecond);
+
+// The frame as it was sent before pictures were drawn at the frame's size: the framebuffer
+// scaled by nearest neighbour (ORed where it shrinks), then encoded.
+void ScaledSixelFrame848(benchmark::State& state) {
+  const WorkPicture& w = WorkPictures[state.range(0)];
+  Kit::Reset();
+  w.Draw();
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::string out =
+        "\x1b[0;40m\x1b[2J\x1b[H" + Encode::Sixel(Encode::Resample(Screen().Pixels, 848, 636));
+    bytes = out.size();
+    benchmark::DoNotOptimize(out);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.SetLabel(w.Name);
+}
+BENCHMARK(ScaledSixelFrame848)
+    ->DenseRange(0, std::size(WorkPictures) - 1)
+    ->Unit(benchmark::kMicrosecond);
 
 // What starting a process through popen costs here, to read img2sixel's own share.
 void ProcessStart(benchmark::State& state) {

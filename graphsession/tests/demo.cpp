@@ -1,7 +1,8 @@
 // The kit's demonstration: the bar chart and the approximation plot of the practicum, the
-// two pictures of work 5 and the scatter plot of work 6, on sample data, through the real console
-// and presenters. Each picture waits for Enter. Run with PROBLAB_GRAPHICS and PROBLAB_PICTURES to
-// see and keep them; an argument (bar, plot, work5, scatter) shows only that one.
+// histogram of work 3, the two pictures of work 5, the scatter plot of work 6 and the plot of
+// work 7, on sample data, through the real console and presenters. Each picture waits for Enter.
+// Run with PROBLAB_GRAPHICS and PROBLAB_PICTURES to see and keep them; an argument (bar, plot,
+// work3, work5, scatter, work7) shows only that one.
 #include <string>
 
 #include "console/console.h"
@@ -37,6 +38,13 @@ int main(int argc, char** argv) {
     LeaveGraphic();
     Console::WriteLn("Back from the approximation plot.");
   }
+  if (only.empty() || only == "work3") {
+    InitGraphic();
+    Samples::HistogramOfWork3(4);
+    WaitForEnter();
+    LeaveGraphic();
+    Console::WriteLn("Back from the histogram of work 3.");
+  }
   if (only.empty() || only == "work5") {
     const Samples::Binned sample = Samples::SampleOfWork5(50);
     InitGraphic();
@@ -53,6 +61,13 @@ int main(int argc, char** argv) {
     WaitForEnter();
     LeaveGraphic();
     Console::WriteLn("Back from the scatter plot of work 6.");
+  }
+  if (only.empty() || only == "work7") {
+    InitGraphic();
+    Samples::PlotOfWork7(2, true);
+    WaitForEnter();
+    LeaveGraphic();
+    Console::WriteLn("Back from the plot of work 7.");
   }
   Console::WriteLn("Done.");
   return 0;

@@ -1,7 +1,6 @@
 // Graphics mode on the real console: the kit's error stop, and the demonstration run as a
 // program with keys on standard input, saving its pictures.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include "graphkit/png_image.h"
 #include "graphkit/tests/sample_pictures.h"
 #include "graphsession/graphsession.h"
+#include "testsupport/png_file.h"
 #include "testsupport/program_run.h"
 
 namespace GraphKit {
@@ -22,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using ProgramRun::ReadAll;
+using ProgramRun::ReadPngFile;
 
 // The default death-test style forks: the child writes where the parent reads, and the console
 // starts afresh in each child.
@@ -70,45 +71,26 @@ ProgramRun::Result RunDemo(const std::string& keys, const fs::path& pictures) {
   return ProgramRun::Run(spec);
 }
 
-Bitmap ReadPngFile(const fs::path& path, int& depth) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return {};
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  png_init_io(png, f);
-  png_read_info(png, info);
-  depth = png_get_bit_depth(png, info);
-  const int w = static_cast<int>(png_get_image_width(png, info));
-  const int h = static_cast<int>(png_get_image_height(png, info));
-  Bitmap b(w, h);
-  std::vector<png_byte> row(png_get_rowbytes(png, info));
-  for (int y = 0; y < h; ++y) {
-    png_read_row(png, row.data(), nullptr);
-    for (int x = 0; x < w && depth == 1; ++x) b.Set(x, y, (row[x / 8] >> (7 - x % 8)) & 1);
-  }
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(f);
-  return b;
-}
-
 TEST(Demo, SavesEachNewPictureBeforeItsWaitWithNothingDrawnOffATerminal) {
   const ProgramRun::ScratchDir dir;
   // Keys other than Enter make the same picture wait again: it is not saved twice.
-  const ProgramRun::Result run = RunDemo("x\ry\r\r\r\r", dir.Path);
+  const ProgramRun::Result run = RunDemo("x\ry\r\r\r\r\r\r", dir.Path);
   const std::string output = run.Output + run.Errors;
   ASSERT_EQ(run.ExitCode, 0) << output;
-  EXPECT_NE(output.find("Back from the scatter plot of work 6."), std::string::npos) << output;
+  EXPECT_NE(output.find("Back from the plot of work 7."), std::string::npos) << output;
   EXPECT_EQ(output.find("\x1b"), std::string::npos);  // standard output is no terminal
   const Samples::Binned sample = Samples::SampleOfWork5(50);
   const std::function<void()> pictures[] = {
       [] { Samples::DeviationChart(); },
       [] { Samples::ApproximationPlot(); },
+      [] { Samples::HistogramOfWork3(4); },
       [&] { Samples::DistributionFunction(sample); },
       [&] {
         Samples::DistributionFunction(sample);
         Samples::HistogramOfWork5(sample);
       },
       [] { Samples::ScatterPlot(200); },
+      [] { Samples::PlotOfWork7(2, true); },
   };
   int n = 0;
   for (const auto& draw : pictures) {
@@ -116,12 +98,12 @@ TEST(Demo, SavesEachNewPictureBeforeItsWaitWithNothingDrawnOffATerminal) {
     std::snprintf(name, sizeof name, "picture-%03d.png", ++n);
     Kit::Reset();
     draw();
-    int depth = 0;
-    const Bitmap saved = ReadPngFile(dir / name, depth);
+    int depth = 0, colourType = -1;
+    const Bitmap saved = ReadPngFile(dir / name, depth, colourType);
     EXPECT_EQ(depth, 1) << name;
     EXPECT_TRUE(saved == Screen().Pixels) << name;
   }
-  EXPECT_FALSE(fs::exists(dir / "picture-006.png"));
+  EXPECT_FALSE(fs::exists(dir / "picture-008.png"));
 }
 
 }  // namespace

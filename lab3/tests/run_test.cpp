@@ -3,13 +3,13 @@
 // out separately), its screens and its two pictures; the answers that start a new pass or end
 // the work; a new sample for a new clock; and the end of the typed input.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "testsupport/png_file.h"
 #include "testsupport/program_run.h"
 #include "testsupport/screen_log.h"
 
@@ -54,26 +54,6 @@ const Screen* Find(const std::vector<Screen>& screens, const std::vector<std::st
     if (all) return &screens[i];
   }
   return nullptr;
-}
-
-struct Gray {
-  int Width = 0, Height = 0;
-  std::vector<png_byte> Pixels;
-  bool Lit(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x] != 0; }
-};
-
-Gray ReadPng(const fs::path& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  Gray g;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return g;
-  image.format = PNG_FORMAT_GRAY;
-  g.Pixels.resize(PNG_IMAGE_SIZE(image));
-  if (png_image_finish_read(&image, nullptr, g.Pixels.data(), 0, nullptr)) {
-    g.Width = static_cast<int>(image.width);
-    g.Height = static_cast<int>(image.height);
-  }
-  return g;
 }
 
 TEST_F(Lab3Run, TwoPassesWithRubbishAtEveryPrompt) {
@@ -123,14 +103,14 @@ TEST_F(Lab3Run, TwoPassesWithRubbishAtEveryPrompt) {
   // Picture 1: in the column at the middle of each bar the first lit pixel below the axis
   // frame's top (row 14) is the bar's top; worked out from the bar heights of the first
   // sample in window 2 (pixel columns 32..623, rows 14..175) under the world 1.5 hmax high.
-  const Gray g = ReadPng(Dir / "pictures/picture-001.png");
+  const GraphKit::Bitmap g = ProgramRun::ReadPngFile(Dir / "pictures/picture-001.png");
   ASSERT_EQ(g.Width, 640);
   ASSERT_EQ(g.Height, 200);
   const int middles[] = {180, 222, 264, 306, 349, 391, 433, 475};
   const int tops[] = {144, 144, 68, 114, 83, 129, 175, 160};
   for (int j = 0; j < 8; ++j) {
     int y = 15;
-    while (y < 200 && !g.Lit(middles[j], y)) ++y;
+    while (y < 200 && !g.Get(middles[j], y)) ++y;
     EXPECT_EQ(y, tops[j]) << "bar " << j + 1;
   }
 }

@@ -15,6 +15,7 @@
 namespace {
 
 using ProgramRun::Cells;
+using ProgramRun::Count;
 using ProgramRun::Result;
 using ProgramRun::Row;
 using ProgramRun::Screen;
@@ -45,12 +46,6 @@ std::string Rows(const Screen& s) {
   std::string text;
   for (const std::string& row : s.Rows) text += row + "\n";
   return text;
-}
-
-std::size_t Count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += what.size()) ++n;
-  return n;
 }
 
 // Task 1: rubbish at the title, a uniform sample (rubbish at its first picture), the four

@@ -2,7 +2,6 @@
 // compared with its transcript, screens and pictures, then the branches and the answers the
 // work refuses, each checked by the lines it must show.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/png_file.h"
 #include "testsupport/program_run.h"
 #include "testsupport/screen_log.h"
 
@@ -34,33 +34,6 @@ std::string Show(const Block& lines) {
 
 bool Contains(const Block& lines, const Block& block) {
   return std::search(lines.begin(), lines.end(), block.begin(), block.end()) != lines.end();
-}
-
-std::size_t Count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += what.size()) ++n;
-  return n;
-}
-
-// Lit pixels of a saved picture, row by row (640 x 200 expected).
-struct Image {
-  int Width = 0, Height = 0;
-  std::vector<bool> Lit;
-  bool At(int x, int y) const { return Lit[static_cast<size_t>(y) * Width + x]; }
-};
-
-Image ReadPng(const fs::path& path) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  Image image;
-  if (!png_image_begin_read_from_file(&png, path.c_str())) return image;
-  png.format = PNG_FORMAT_GRAY;
-  std::vector<png_byte> grey(PNG_IMAGE_SIZE(png));
-  png_image_finish_read(&png, nullptr, grey.data(), 0, nullptr);
-  image.Width = static_cast<int>(png.width);
-  image.Height = static_cast<int>(png.height);
-  for (png_byte g : grey) image.Lit.push_back(g > 128);
-  return image;
 }
 
 const std::string Keys = Expected("lab7", "full_run.keys");
@@ -104,8 +77,8 @@ TEST(Lab7Run, AllFiveStagesToTheClosingScreen) {
 
   // The stage-1 plot shows the measurements alone, the stage-3 one adds the fitted polynomial
   // through them. Pixel positions worked out with the measurements in make_expected.py.
-  const Image points = ReadPng(dir / "pictures/picture-001.png");
-  const Image fit = ReadPng(dir / "pictures/picture-002.png");
+  const GraphKit::Bitmap points = ProgramRun::ReadPngFile(dir / "pictures/picture-001.png");
+  const GraphKit::Bitmap fit = ProgramRun::ReadPngFile(dir / "pictures/picture-002.png");
   EXPECT_FALSE(fs::exists(dir / "pictures/picture-003.png"));
   ASSERT_EQ(points.Width, 640);
   ASSERT_EQ(points.Height, 200);
@@ -120,11 +93,11 @@ TEST(Lab7Run, AllFiveStagesToTheClosingScreen) {
     int x = 0, y = 0;
     kept >> x >> y;
     if (kind == "point") {
-      EXPECT_TRUE(points.At(x, y)) << x << " " << y;
-      EXPECT_TRUE(fit.At(x, y)) << x << " " << y;
+      EXPECT_TRUE(points.Get(x, y)) << x << " " << y;
+      EXPECT_TRUE(fit.Get(x, y)) << x << " " << y;
       ++pointPixels;
     } else {
-      EXPECT_TRUE(fit.At(x, y)) << x << " " << y;
+      EXPECT_TRUE(fit.Get(x, y)) << x << " " << y;
       ++fitPixels;
     }
   }
@@ -133,8 +106,8 @@ TEST(Lab7Run, AllFiveStagesToTheClosingScreen) {
   int onlyInPoints = 0, added = 0;
   for (int y = 0; y < 200; ++y)
     for (int x = 0; x < 640; ++x) {
-      onlyInPoints += points.At(x, y) && !fit.At(x, y);
-      added += fit.At(x, y) && !points.At(x, y);
+      onlyInPoints += points.Get(x, y) && !fit.Get(x, y);
+      added += fit.Get(x, y) && !points.Get(x, y);
     }
   EXPECT_EQ(onlyInPoints, 0);
   EXPECT_GT(added, 300);  // a curve across most of the 592 columns of the plot

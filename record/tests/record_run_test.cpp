@@ -193,17 +193,17 @@ TEST_F(Lab3Record, EndOfInputLeavesARecordWithAVerdictOfItsOwn) {
 TEST_F(Lab3Record, AFailureToWriteIsToldOnceAndTheRecordIsDamaged) {
   // Files may not grow beyond 20 KiB: the transcript and the page of this run cannot be written
   // whole. Standard output is a device, which the limit does not touch.
-  const std::string command =
-      "cd '" + Work.Path.string() + "' && bash -c 'trap \"\" XFSZ; ulimit -f 20; exec env " +
-      "PROBLAB_RECORD=" + Dir.string() + " " + PROBLAB_BIN_DIR + "/lab3' < '" +
-      (fs::path(PROBLAB_SOURCE_DIR) / "lab3/tests/data/full_run.keys").string() +
-      "' > /dev/null 2> errors; echo $? > rc";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(ReadAll(Work.Path / "rc"), "0\n");
-  EXPECT_EQ(ReadAll(Work.Path / "errors"),
-            "problab: запись в " + Dir.string() +
-                " не удаётся сохранить целиком (report.html: File too large); работа "
-                "продолжается\n");
+  ProgramRun::Spec spec;
+  spec.Argv = {ProgramRun::Binary("lab3")};
+  spec.Keys = ProgramRun::Expected("lab3", "full_run.keys");
+  spec.Dir = Work.Path;
+  spec.Env = {"PROBLAB_RECORD=" + Dir.string()};
+  spec.FileLimitKiB = 20;
+  const auto run = ProgramRun::Run(spec);
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.Errors, "problab: запись в " + Dir.string() +
+                            " не удаётся сохранить целиком (report.html: File too large); работа "
+                            "продолжается\n");
   // The session says which files are not whole, and the replay calls the record damaged.
   const std::string session = ReadAll(Dir / "session");
   EXPECT_NE(session.find("\ndamaged report.html: File too large\n"), std::string::npos) << session;

@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-namespace Input {
+namespace Answers {
 
 int32_t ReadInteger();
 float ReadReal();
@@ -29,4 +29,4 @@ void AskReals(Prompt prompt, std::span<float> values, const std::function<bool(f
 std::string_view WrongData();  // "Данные введены невеpно !!"
 std::string_view PointlessTrials();  // "Данное число опытов не имеет смысла !"
 
-}  // namespace Input
+}  // namespace Answers

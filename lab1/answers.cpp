@@ -1,4 +1,4 @@
-#include "lab1/input.h"
+#include "lab1/answers.h"
 
 #include <algorithm>
 #include <optional>
@@ -9,7 +9,7 @@
 #include "lab1/list_input.h"
 #include "runtime/cp866.h"
 
-namespace Input {
+namespace Answers {
 
 namespace {
 
@@ -88,4 +88,4 @@ std::string_view PointlessTrials() {
   return "Данное число опытов не имеет смысла !"_cp866;
 }
 
-}  // namespace Input
+}  // namespace Answers
