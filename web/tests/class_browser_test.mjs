@@ -154,6 +154,16 @@ try {
   }
   if (process.env.PROBLAB_SCREENSHOTS)
     writeFileSync(path.join(process.env.PROBLAB_SCREENSHOTS, 'serve-class-table.png'), await teacher.page.screenshot());
+
+  // anna's own page: the attempt with its verdict, handed in, and the files of her folder.
+  await anna.page.goto(site + '/');
+  const row = await until("anna's attempt on her page", () => anna.page.$eval('#attempts tbody',
+    (b) => b.textContent.includes('подтверждена') && b.textContent), 10000);
+  if (!row.includes('lab3') || !row.includes('сдана')) fail("anna's attempts: " + row);
+  const files = await anna.page.$$eval('#own-files a', (as) => as.map((a) => a.textContent));
+  if (!files.includes('Rout')) fail("anna's files: " + files);
+  if (process.env.PROBLAB_SCREENSHOTS)
+    writeFileSync(path.join(process.env.PROBLAB_SCREENSHOTS, 'serve-class-student.png'), await anna.page.screenshot({ fullPage: true }));
   console.log('1 passed, 0 failed');
 } finally {
   await browser.close();
