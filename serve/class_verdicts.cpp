@@ -12,6 +12,7 @@
 
 #include "serve/class_attempts.h"
 #include "serve/record_check.h"
+#include "serve/work_process.h"
 
 namespace Serve {
 
@@ -25,8 +26,10 @@ constexpr int AtOnce = 2;
 constexpr auto CheckTime = std::chrono::minutes(5);
 constexpr std::size_t OutputLimit = 64 * 1024;
 
-void SetLimit(int resource, rlim_t value) {
-  const rlimit r{value, value};
+// 0: not limited.
+void SetLimit(int resource, long value) {
+  if (value <= 0) return;
+  const rlimit r{static_cast<rlim_t>(value), static_cast<rlim_t>(value)};
   setrlimit(resource, &r);
 }
 
@@ -38,6 +41,9 @@ pid_t Spawn(const CheckCommand& command, int& output) {
   std::vector<std::string> env = {"PATH=/usr/local/bin:/usr/bin:/bin", "LANG=C.UTF-8",
                                   "LC_ALL=C.UTF-8", "TMPDIR=/tmp"};
   env.insert(env.end(), command.Environment.begin(), command.Environment.end());
+  // A work's limits (a sanitized build's shadow memory wants no limit of address space), and
+  // a shorter time: a replay takes keys as fast as it can.
+  const Limits limits = WorkLimits(1);
   std::vector<char*> argv, envp;
   for (const std::string& a : command.Argv) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -50,9 +56,10 @@ pid_t Spawn(const CheckCommand& command, int& output) {
     dup2(pipeFds[1], STDERR_FILENO);
     for (int fd = 3; fd < 1024; ++fd) close(fd);
     SetLimit(RLIMIT_CPU, 300);
-    SetLimit(RLIMIT_AS, 1024L << 20);
-    SetLimit(RLIMIT_FSIZE, 64L << 20);
-    SetLimit(RLIMIT_CORE, 0);
+    SetLimit(RLIMIT_AS, limits.MemoryBytes);
+    SetLimit(RLIMIT_FSIZE, limits.FileBytes);
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
     signal(SIGPIPE, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
