@@ -1,6 +1,8 @@
 #include "serve/server.h"
 
+#include <limits.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/resource.h>
 
 #include <boost/asio/ip/tcp.hpp>
@@ -22,6 +24,15 @@ std::string BusyReply() {
   return "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/html; charset=utf-8\r\n"
          "Connection: close\r\nContent-Length: " +
          std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+// The folder above the launcher's (bin/): the works' folder lies in it too, installed or built.
+std::string ProgramTree(const std::string& launcher) {
+  char resolved[PATH_MAX];
+  if (realpath(launcher.c_str(), resolved) == nullptr) return {};
+  std::string tree = resolved;
+  for (int up = 0; up < 2; ++up) tree = tree.substr(0, std::max<std::size_t>(tree.rfind('/'), 1));
+  return tree;
 }
 
 // Every connection is a descriptor: as many as the system allows.
@@ -108,6 +119,7 @@ int Run(const Options& o, const std::string& launcher, const std::string& pageFo
   }
   Launch base;
   base.Launcher = launcher;
+  base.ProgramTree = ProgramTree(launcher);
   base.Sandbox = SandboxWorks();
   base.Limit = WorkLimits(o.MaxSessions);
   if (!base.Sandbox)

@@ -19,12 +19,14 @@ namespace {
 constexpr const char* Bwrap = "/usr/bin/bwrap";
 
 // Read-only system, a fresh /dev, /proc and /tmp, no network, its own process and IPC
-// namespaces; the session's folder (or the places the launch names) is all it writes. No --new-session: the work's
-// controlling terminal is the session's pseudo-terminal, which nobody else holds.
-// The other sessions' folders are hidden under an empty one.
+// namespaces; the session's folder (or the places the launch names) is all it writes. No
+// --new-session: the work's controlling terminal is the session's pseudo-terminal, which
+// nobody else holds. The other sessions' folders are hidden under an empty one.
 std::vector<std::string> SandboxArgs(const Launch& l, const std::vector<std::string>& writable) {
-  std::vector<std::string> args{Bwrap,    "--ro-bind", "/",       "/",    "--dev",   "/dev",
-                                "--proc", "/proc",     "--tmpfs", "/tmp", "--tmpfs", l.HiddenDir};
+  const std::string& programs = l.ProgramTree.empty() ? std::string("/") : l.ProgramTree;
+  std::vector<std::string> args{Bwrap,    "--ro-bind", "/",      "/",         "--dev",
+                                "/dev",   "--proc",    "/proc",  "--tmpfs",   "/tmp",
+                                "--ro-bind", programs, programs, "--tmpfs",   l.HiddenDir};
   for (const std::string& place : writable) args.insert(args.end(), {"--bind", place, place});
   args.insert(args.end(), {"--unshare-net", "--unshare-pid", "--unshare-ipc", "--unshare-uts",
                            "--die-with-parent", "--chdir", l.WorkDir, "--"});

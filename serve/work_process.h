@@ -28,6 +28,9 @@ struct Launch {
   std::string HiddenDir;  // the folder of all sessions, hidden from the work
   // When given, the only places it writes (else RecordDir's parent, which holds WorkDir).
   std::vector<std::string> Writable;
+  // The tree of the launcher and the works (its bin/ and libexec/), kept in sight over the
+  // sandbox's empty /tmp, where a build tree may lie.
+  std::string ProgramTree;
   bool Sandbox = false;   // under bubblewrap
   Limits Limit;
   unsigned short Columns = 80, Rows = 25, PixelWidth = 0, PixelHeight = 0;
