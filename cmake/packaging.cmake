@@ -1,11 +1,16 @@
 # The Debian package (cmake --workflow --preset package): problab_<version>_<arch>.deb in the
-# build folder. Its dependencies are what dpkg-shlibdeps finds in the binaries, so libc, libpng
-# and the C++ run time are named with the versions they were built against; what the binaries
-# need without linking it (a library opened with dlopen) goes into PROBLAB_DEB_EXTRA_DEPENDS.
+# build folder. dpkg-shlibdeps names what the binaries link: libc alone, with the version they
+# were built against, since the C++ run time and libgcc are linked in. What they need without
+# linking it goes into PROBLAB_DEB_EXTRA_DEPENDS: libpng, opened with dlopen when a picture is
+# encoded or read, is added there by graphkit/CMakeLists.txt.
 set(PROBLAB_DEB_EXTRA_DEPENDS "" CACHE STRING
     "Debian dependencies that dpkg-shlibdeps cannot see, a ;-list such as \"libpng16-16 (>= 1.6.2)\"")
 set(PROBLAB_DEB_MAINTAINER "problab maintainers <problab@example.org>" CACHE STRING
     "Maintainer field of the Debian package: the lab sets its own address here")
+# The Debian revision: a rebuild of the same sources (for a security update of the C++ run time
+# that is linked in, say) raises it, so that apt sees the package as newer.
+set(PROBLAB_DEB_REVISION "1" CACHE STRING "Debian revision of the package (1.0.0-REVISION)")
+set(PROBLAB_DEB_VERSION "${PROJECT_VERSION}-${PROBLAB_DEB_REVISION}")
 
 # The documents every Debian package carries: its copyright and its changelog.
 set(_problab_debian ${PROJECT_SOURCE_DIR}/cmake/debian)
@@ -18,11 +23,16 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/debian/changelog.gz
   DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog
   VERBATIM)
 add_custom_target(debian_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog.gz)
-install(FILES ${PROJECT_BINARY_DIR}/debian/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# A package with a Debian revision is not native: its changelog is changelog.Debian.
+install(FILES ${PROJECT_BINARY_DIR}/debian/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        RENAME changelog.Debian.gz)
+install(FILES ${_problab_debian}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME problab)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME problab)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${PROBLAB_DEB_REVISION})
 set(CPACK_PACKAGE_CONTACT "${PROBLAB_DEB_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "laboratory works in probability theory and statistics")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
@@ -51,3 +61,21 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)
+
+# A local apt repository of the package (cmake --workflow --preset repo): the lab's machines name
+# the folder in their sources, and apt upgrade brings each new build. Signed with the key of the
+# administrator's gpg keyring named in PROBLAB_REPO_KEY, unsigned without one.
+set(PROBLAB_REPO_DIR "${PROJECT_BINARY_DIR}/apt-repository" CACHE PATH
+    "Folder made into a local apt repository by the apt_repository target")
+set(PROBLAB_REPO_KEY "" CACHE STRING
+    "gpg key (id, fingerprint or address) that signs the local apt repository; empty: unsigned")
+find_program(PROBLAB_DPKG dpkg)
+if(PROBLAB_DPKG)
+  execute_process(COMMAND ${PROBLAB_DPKG} --print-architecture
+                  OUTPUT_VARIABLE _problab_arch OUTPUT_STRIP_TRAILING_WHITESPACE)
+  add_custom_target(apt_repository
+    COMMAND ${CMAKE_COMMAND} -E env PROBLAB_REPO_KEY=${PROBLAB_REPO_KEY}
+            ${PROJECT_SOURCE_DIR}/tools/apt_repository ${PROBLAB_REPO_DIR}
+            ${PROJECT_BINARY_DIR}/problab_${PROBLAB_DEB_VERSION}_${_problab_arch}.deb
+    VERBATIM)
+endif()

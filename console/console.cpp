@@ -20,6 +20,7 @@
 #include "console/terminal_backend.h"
 #include "runtime/cp866.h"
 #include "runtime/generator.h"
+#include "runtime/messages.h"
 #include "runtime/run_error.h"
 #include "runtime/text_file.h"
 
@@ -73,11 +74,23 @@ void BeforeWait() {
   if (Watch.BeforeWait) Watch.BeforeWait();
 }
 
+// A window smaller than the program needs shows a line saying so in place of the screen or
+// the picture, and no key is taken until it has grown, so nothing is typed into a screen that
+// cannot be seen. What is typed meanwhile stays unread, in order, for the screen drawn whole
+// again: type-ahead is kept as everywhere else, and a key read blind would act on a screen
+// unseen.
+bool MustHold() {
+  if (!TerminalOut || !TerminalBackend::TooSmall()) return false;
+  if (Graphics && Hooks.Hide) Hooks.Hide();
+  TerminalBackend::ShowSizeNote(!Graphics);
+  return true;
+}
+
 void OnWake() {
   if (!TerminalOut) return;
   if (!Graphics)
     TerminalBackend::Update(Model, CursorVisible(), true);
-  else if (Hooks.Redraw)
+  else if (!MustHold() && Hooks.Redraw)  // a picture too waits for the window to grow
     Hooks.Redraw();
 }
 
@@ -92,13 +105,14 @@ void Finish() {
   // After the graphics prefix the terminal's cursor and colours are not known.
   TerminalBackend::Forget();
   Restore::RunWith(Graphics ? std::string() : TerminalBackend::FinalUpdate(Model, CursorVisible()));
+  Messages::SetWarningHolder(nullptr);
 }
 
 [[noreturn]] void EndOfInput(bool hungUp) {
   if (Watch.EndOfInput) Watch.EndOfInput();
   if (hungUp) Restore::MarkHungUp();
   if (hungUp && isatty(STDERR_FILENO)) RunTime::Halt(1);
-  RunTime::HaltWithMessage("problab: end of input", 1);
+  RunTime::HaltWithMessage(Messages::Line("стандартный ввод кончился"_cp866).c_str(), 1);
 }
 
 void ErrorWriter(const char* cp866Text) {
@@ -113,18 +127,6 @@ void ScreenWriter(std::string_view cp866) {
 
 void FollowCursor() {
   if (TerminalOut && !TerminalBackend::LineMode()) TerminalBackend::FollowUp(Model.Y);
-}
-
-// A window smaller than the program needs shows a line saying so, and the program waits here
-// before it takes a key, so nothing is typed into a screen that cannot be seen. What is typed
-// meanwhile stays unread, in order, for the screen drawn whole once the window has grown:
-// type-ahead is kept as everywhere else, and a key read blind would act on a screen unseen.
-void WaitForRoom() {
-  if (!TerminalOut || Graphics) return;
-  while (TerminalBackend::TooSmall()) {
-    TerminalBackend::Update(Model, CursorVisible(), true);
-    Input::WaitForWake();
-  }
 }
 
 // The first call that places text itself ends the terminal's line mode.
@@ -185,13 +187,16 @@ void Start() {
     options.Erase = RawModes.c_cc[VERASE];
   if (pipe2(WakePipe, O_CLOEXEC | O_NONBLOCK) != 0) WakePipe[0] = WakePipe[1] = -1;
   Input::Configure(STDIN_FILENO, terminalIn, options, WakePipe[0],
-                   {BeforeWait, OnWake, EndOfInput});
+                   {BeforeWait, OnWake, EndOfInput, MustHold});
   if (TerminalOut) TerminalBackend::Start();
   ApplyLeastSize();
   // An observer is told of an ending signal even when no terminal is to be given back.
   if (TerminalOut || Restore::Saved() || Watch.Signal)
     Signals::Install(WakePipe[1], Restore::Saved() ? &RawModes : nullptr, Watch.Signal);
 
+  // A warning written while the screen is on the terminal would land in its middle: it waits
+  // until the terminal is given back.
+  if (TerminalOut && isatty(STDERR_FILENO)) Messages::SetWarningHolder(Restore::HoldNote);
   RunTime::SetErrorWriter(ErrorWriter);
   RunTime::AddExitHook(Finish);
   std::atexit(Finish);
@@ -307,7 +312,6 @@ void WriteLn(std::string_view cp866) {
 
 char ReadKey() {
   Start();
-  WaitForRoom();
   Input::WaitForKey();
   const uint8_t key = Input::TakeKey();
   ShowScreenAtKey();
@@ -318,7 +322,7 @@ char ReadKey() {
 bool KeyPressed() {
   Start();
   if (TerminalOut && !Graphics) TerminalBackend::Update(Model, CursorVisible(), false);
-  if (TerminalOut && !Graphics && TerminalBackend::TooSmall()) return false;
+  if (MustHold()) return false;
   // A key already queued answers by itself, in a replay too; only the other answers are kept.
   if (Input::HaveKey()) return true;
   const bool waiting = Input::KeyPressed();
@@ -328,7 +332,6 @@ bool KeyPressed() {
 
 void WaitKey() {
   Start();
-  WaitForRoom();
   Input::WaitForKey();
 }
 

@@ -86,6 +86,9 @@ struct GraphicsHooks {
   // A wait was woken by a resize or by the continue after Ctrl-Z (which gave the terminal
   // back): the picture is to be shown anew.
   std::function<void()> Redraw;
+  // The window has become too small: the picture is taken off the terminal, where the line
+  // that says so goes (an image that text and a cleared screen do not cover, a kitty one).
+  std::function<void()> Hide;
 };
 void BeginGraphics(GraphicsHooks hooks);
 void EndGraphics();

@@ -108,6 +108,24 @@ void EndSkipAfterSilence() {
   _exit(1);  // the handler does not return; this only keeps the promise
 }
 
+// Until a signal wakes the wait (a resize), leaving what is typed meanwhile unread.
+void WaitForWake() {
+  pollfd wake{WakeFd, POLLIN, 0};
+  // Without a wake pipe the resize flag is looked at a few times a second.
+  if (poll(&wake, WakeFd >= 0 ? 1 : 0, WakeFd >= 0 ? -1 : 200) > 0) {
+    char drain[64];
+    while (read(WakeFd, drain, sizeof drain) == static_cast<ssize_t>(sizeof drain)) {
+    }
+  }
+}
+
+void HoldWhileAsked() {
+  while (Handle.MustHold && Handle.MustHold()) {
+    WaitForWake();
+    if (Handle.OnWake) Handle.OnWake();
+  }
+}
+
 bool QueueReplayedKey() {
   uint8_t code = 0, scan = 0;
   if (!ReplayNext(code, scan)) return false;
@@ -144,6 +162,7 @@ uint8_t TakeKey() {
 }
 
 void WaitForKey() {
+  HoldWhileAsked();
   if (!Queue.empty()) return;
   if (Handle.BeforeWait) Handle.BeforeWait();
   if (ReplayNext) {
@@ -151,6 +170,7 @@ void WaitForKey() {
     return;
   }
   for (;;) {
+    HoldWhileAsked();  // the window may have shrunk during the wait
     if (DecodeOneKey(false)) return;
     if (Ended) {
       if (DecodeOneKey(true)) return;
@@ -196,16 +216,6 @@ bool KeyPressed() {
   }
   EndSkipAfterSilence();
   return DecodeOneKey(!Unread().empty() && EscWaitLeft() == 0);
-}
-
-void WaitForWake() {
-  pollfd wake{WakeFd, POLLIN, 0};
-  // Without a wake pipe the resize flag is looked at a few times a second.
-  if (poll(&wake, WakeFd >= 0 ? 1 : 0, WakeFd >= 0 ? -1 : 200) > 0) {
-    char drain[64];
-    while (read(WakeFd, drain, sizeof drain) == static_cast<ssize_t>(sizeof drain)) {
-    }
-  }
 }
 
 void DiscardQueued() {

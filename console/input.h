@@ -18,6 +18,9 @@ struct Handlers {
   std::function<void()> BeforeWait;  // about to wait for a key that is not queued
   std::function<void()> OnWake;      // a signal woke the wait (resize, continue)
   void (*EndOfInput)(bool hungUp) = nullptr;
+  // While true no key is taken (the window is too small to show the screen): the wait is for
+  // a signal alone (the resize), and what is typed stays unread.
+  std::function<bool()> MustHold;
 };
 
 // fd is read; terminal selects the Esc timeout and the terminal replies; wakeFd (or -1) is the
@@ -38,8 +41,6 @@ void WaitForKey();  // until a key is queued
 // input is only read when a key is needed, so this tells only of keys already queued.
 bool KeyPressed();
 void DiscardQueued();
-// Until a signal wakes the wait (a resize), leaving what is typed meanwhile unread.
-void WaitForWake();
 // After a terminal request: collects bytes until complete(reply) or the timeout. The bytes also
 // stay as input, where the decoder drops the replies and keeps typed keys.
 std::string CollectReply(const std::function<bool(std::string_view)>& complete, int timeoutMs);

@@ -26,6 +26,9 @@ std::size_t PrefixSize = 0;
 char TailData[Room / 2];
 std::size_t TailSize = 0;
 
+char NotesData[Room / 2];
+volatile sig_atomic_t NotesSize = 0;
+
 int ModesFd = -1;
 termios Modes{};
 volatile sig_atomic_t IsHungUp = 0;
@@ -46,6 +49,19 @@ void Store(std::string_view bytes, char* data, std::size_t& size) {
   Rebuild();
 }
 
+// Async-signal-safe, as Run is.
+void WriteNotes() {
+  if (IsHungUp) return;
+  const std::size_t size = static_cast<std::size_t>(NotesSize);
+  std::size_t sent = 0;
+  while (sent < size) {
+    const ssize_t n = write(STDERR_FILENO, NotesData + sent, size - sent);
+    if (n <= 0) break;
+    sent += static_cast<std::size_t>(n);
+  }
+  NotesSize = 0;
+}
+
 }  // namespace
 
 void SaveModes(int fd, const termios& modes) {
@@ -62,6 +78,14 @@ void SetPrefix(std::string_view bytes) {
 }
 void SetTail(std::string_view bytes) {
   Store(bytes, TailData, TailSize);
+}
+
+void HoldNote(std::string_view line) {
+  const std::size_t size = static_cast<std::size_t>(NotesSize);
+  if (size + line.size() + 1 > sizeof NotesData) return;
+  std::memcpy(NotesData + size, line.data(), line.size());
+  NotesData[size + line.size()] = '\n';
+  NotesSize = static_cast<sig_atomic_t>(size + line.size() + 1);
 }
 
 void MarkHungUp() {
@@ -88,6 +112,7 @@ void Run() {
   }
   if (flags >= 0) fcntl(STDOUT_FILENO, F_SETFL, flags);
   if (ModesFd >= 0) tcsetattr(ModesFd, TCSADRAIN, &Modes);
+  WriteNotes();
 }
 
 void RunWith(std::string_view update) {
@@ -105,6 +130,7 @@ void RunWith(std::string_view update) {
     sent += static_cast<std::size_t>(n);
   }
   if (ModesFd >= 0) tcsetattr(ModesFd, TCSADRAIN, &Modes);
+  WriteNotes();
 }
 
 void Rearm() {

@@ -24,6 +24,9 @@ bool HungUp();
 void Run();
 // The same from ordinary code, with the last screen update between prefix and tail, in one write.
 void RunWith(std::string_view update);
+// A line for standard error, held while the screen is on the terminal and written after the
+// terminal is given back (on every way out, and at a stop), each line once.
+void HoldNote(std::string_view line);
 // After a stop (SIGTSTP) and continue the terminal is taken again: restore may run again.
 void Rearm();
 // The terminal modes saved at start, to re-enter raw mode from.

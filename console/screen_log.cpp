@@ -1,21 +1,31 @@
 #include "console/screen_log.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
 #include "console/glyphs.h"
+#include "runtime/cp866.h"
+#include "runtime/messages.h"
 
 namespace Console::ScreenLog {
 
 namespace {
 
 std::FILE* File = nullptr;
+const char* Name = nullptr;
 int Entries = 0;
 
+// A log that cannot be written (a full disk, /dev/full) is said once, as one that cannot be
+// opened, and not tried again.
 void Append(const std::string& text) {
   if (!File) return;
-  std::fwrite(text.data(), 1, text.size(), File);
-  std::fflush(File);
+  if (std::fwrite(text.data(), 1, text.size(), File) == text.size() && std::fflush(File) == 0)
+    return;
+  const int error = errno;
+  std::fclose(File);
+  File = nullptr;
+  Messages::Warn(Messages::Line("не удается записать журнал экрана "_cp866, Name, "", error));
 }
 
 }  // namespace
@@ -23,8 +33,10 @@ void Append(const std::string& text) {
 bool Open() {
   const char* name = std::getenv("PROBLAB_SCREEN_LOG");
   if (!name || !*name) return false;
+  Name = name;
   File = std::fopen(name, "a");
-  if (!File) std::fprintf(stderr, "problab: cannot open the screen log %s\n", name);
+  if (!File)
+    Messages::Warn(Messages::Line("не удается открыть журнал экрана "_cp866, name, "", errno));
   return File != nullptr;
 }
 

@@ -196,14 +196,27 @@ void SetLeastSize(int columns, int rows) {
 
 bool TooSmall() {
   TakeResize();
-  return !InLineMode && (Term.Cols < LeastCols || Term.Rows < LeastRows);
+  const bool small = !InLineMode && (Term.Cols < LeastCols || Term.Rows < LeastRows);
+  if (!small) NoteCols = NoteRows = 0;
+  return small;
 }
 
 namespace {
 
-// One centred line in place of the screen, once per size; the screen is drawn whole again
-// when the window has grown.
-void ShowTooSmall() {
+// After a stop the terminal may show anything: what it shows, the note among it, is unknown.
+void TakeContinue() {
+  if (!ContinuePending) return;
+  ContinuePending = 0;
+  Shown.Unknown = true;
+  Forget();
+  LineAttr = -1;
+  NoteCols = NoteRows = 0;
+}
+
+// One centred line in place of the screen or the picture, once per size; the screen is drawn
+// whole again when the window has grown (the picture by the kit).
+void ShowTooSmall(bool overTextScreen) {
+  TakeContinue();
   if (NoteCols == Term.Cols && NoteRows == Term.Rows) return;
   NoteCols = Term.Cols;
   NoteRows = Term.Rows;
@@ -221,6 +234,8 @@ void ShowTooSmall() {
   ShownRows.clear();
   Forget();
   HidCursor = true;
+  // Over a picture the way out leaves the alternate screen, and the text screen's tail stands.
+  if (!overTextScreen) return;
   std::string tail = "\x1b[?25h";
   AppendCup(tail, std::min(row + 1, Term.Rows - 1));
   Restore::SetTail(tail);
@@ -228,24 +243,17 @@ void ShowTooSmall() {
 
 // Renders into Out what changed since the last update.
 void Render(ScreenModel::Screen& s, bool cursorVisible) {
-  if (ContinuePending) {
-    ContinuePending = 0;
-    Shown.Unknown = true;
-    Forget();
-    LineAttr = -1;
-  }
+  TakeContinue();
   if (InLineMode) {
     s.Scrolls.clear();
     UpdateTail(0, 0);
     return;
   }
-  TakeResize();
   if (TooSmall()) {
     s.Scrolls.clear();
-    ShowTooSmall();
+    ShowTooSmall(true);
     return;
   }
-  NoteCols = NoteRows = 0;
   const int rows = Shown.Rows;
   if (s.Y < ViewTop) ViewTop = s.Y;
   if (s.Y >= ViewTop + rows) ViewTop = s.Y - rows + 1;
@@ -297,6 +305,11 @@ std::string FinalUpdate(ScreenModel::Screen& s, bool cursorVisible) {
 }
 
 void FlushPending() {
+  Flush();
+}
+
+void ShowSizeNote(bool overTextScreen) {
+  ShowTooSmall(overTextScreen);
   Flush();
 }
 

@@ -42,6 +42,8 @@ void FlushPending();
 void SetLeastSize(int columns, int rows);
 // True while the screen is drawn and the window is smaller than that least.
 bool TooSmall();
+// Shows the line in place of the text screen or of a picture (once for each size).
+void ShowSizeNote(bool overTextScreen);
 // Signal flags, set by the handlers.
 void NoteResize();
 void NoteContinue();

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <vector>
 
+#include "fuzz/terminal_modes.h"
 #include "testsupport/process_start.h"
 #include "testsupport/program_run.h"
 
@@ -126,7 +127,9 @@ struct Observed {
   bool EndWasSent = false;
   int ExpectedSignal = 0;  // the signal the ending itself may end the program with
   std::string Output;
+  TerminalModes Screen;  // on a pseudo-terminal: what the output did to it
   std::string TermiosDiff;
+  std::string ScreenLeft;
   std::size_t Unwritten = 0;
 };
 
@@ -199,7 +202,7 @@ std::string TermiosDiff(const termios& a, const termios& b) {
 }
 
 // Reads what the program wrote to the terminal, waiting at most ms.
-bool Drain(int master, std::string& out, int ms) {
+bool Drain(int master, Observed& o, int ms) {
   pollfd p{master, POLLIN, 0};
   if (poll(&p, 1, ms) <= 0) return false;
   char buf[65536];
@@ -207,7 +210,8 @@ bool Drain(int master, std::string& out, int ms) {
   for (;;) {
     const ssize_t n = read(master, buf, sizeof buf);
     if (n <= 0) break;
-    Append(out, buf, static_cast<std::size_t>(n));
+    Append(o.Output, buf, static_cast<std::size_t>(n));
+    o.Screen.Feed(std::string_view(buf, static_cast<std::size_t>(n)));
     any = true;
   }
   return any;
@@ -248,7 +252,7 @@ bool OverTime(Clock::time_point start, const Setup& setup) {
 // wait until it has turned canonical mode off (or has ended, or never will).
 void WaitForRawMode(const Terminal& t, Clock::time_point start, Observed& o) {
   for (termios now{}; !o.Program.Poll() && Since(start) < RawModeWaitSeconds;) {
-    Drain(t.Master, o.Output, 5);
+    Drain(t.Master, o, 5);
     if (tcgetattr(t.Slave, &now) == 0 && !(now.c_lflag & ICANON)) break;
   }
 }
@@ -285,7 +289,7 @@ std::size_t Type(const Stream& s, const std::string& bytes, const Terminal& t,
     pollfd p{t.Master, static_cast<short>(POLLIN | (sent < bytes.size() ? POLLOUT : 0)), 0};
     poll(&p, 1, 20);
     if (p.revents & POLLIN) {
-      if (Drain(t.Master, o.Output, 0)) lastOutput = Clock::now();
+      if (Drain(t.Master, o, 0)) lastOutput = Clock::now();
     }
     if (sent < bytes.size() && (p.revents & POLLOUT)) {
       const ssize_t n =
@@ -332,7 +336,7 @@ void SendEnding(const Stream& s, int unread, Terminal& t, Observed& o) {
 void WaitForEnd(const Terminal& t, Clock::time_point start, const Setup& setup, Observed& o) {
   while (!o.Program.Poll() && !OverTime(start, setup)) {
     if (t.Master >= 0)
-      Drain(t.Master, o.Output, 10);
+      Drain(t.Master, o, 10);
     else
       usleep(2000);
   }
@@ -341,10 +345,11 @@ void WaitForEnd(const Terminal& t, Clock::time_point start, const Setup& setup, 
 // The last output and the terminal's modes against those before the run; closes the terminal.
 void CloseTerminal(const termios& before, Terminal& t, Observed& o) {
   if (t.Master >= 0) {
-    Drain(t.Master, o.Output, 0);
+    Drain(t.Master, o, 0);
     termios after{};
     // A hung-up terminal has no modes left to compare.
     if (tcgetattr(t.Slave, &after) == 0) o.TermiosDiff = TermiosDiff(before, after);
+    o.ScreenLeft = o.Screen.Left();
     close(t.Master);
   }
   close(t.Slave);
@@ -353,6 +358,7 @@ void CloseTerminal(const termios& before, Terminal& t, Observed& o) {
 Observed RunOnPty(const Stream& s, const Setup& setup, const fs::path& dir,
                   const fs::path& errFile) {
   Observed o;
+  o.Screen = TerminalModes(s.Rows);
   Terminal t;
   if (!OpenTerminal(s, t)) return o;
   termios before{};
@@ -512,6 +518,9 @@ Outcome Run(const Stream& stream, const Setup& setup) {
   } else if (!o.TermiosDiff.empty()) {
     r.Kind = Fault::Terminal;
     r.Detail = "terminal modes not given back: " + o.TermiosDiff;
+  } else if (!o.ScreenLeft.empty()) {
+    r.Kind = Fault::Terminal;
+    r.Detail = "terminal not given back as found: " + o.ScreenLeft;
   } else if (!signalled && code != 0 && code != 1) {
     r.Kind = Fault::ExitCode;
     r.Detail = "exit code " + std::to_string(code) + ": " + FirstLineWith(r.Errors, {""});

@@ -311,8 +311,11 @@ void DrawTerminal(Rng& rng, Stream& s) {
   s.End = e < 5 ? Ending::Close : e < 8 ? Ending::CtrlC : Ending::Term;
   s.Koi8 = rng.Chance(15);
   if (rng.Chance(20)) {
-    s.Columns = 100;
-    s.Rows = 30;
+    // A larger window, or one smaller than the works need: then the work holds every key behind
+    // its size line until the ending reaches it there.
+    const bool small = rng.Chance(25);
+    s.Columns = small ? 60 : 100;
+    s.Rows = small ? 18 : 30;
   }
 }
 

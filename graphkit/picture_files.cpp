@@ -1,5 +1,6 @@
 #include "graphkit/picture_files.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "graphkit/png_image.h"
@@ -22,6 +23,7 @@ PictureFiles::Taken PictureFiles::Take(const Bitmap& b) {
     t.Png = EncodePng(b);
     if (t.Png.empty() || !WriteFileWhole(t.Png, Dir + "/" + t.Name)) {
       t.Failed = true;
+      t.Error = t.Png.empty() ? 0 : errno;
       return t;
     }
   }

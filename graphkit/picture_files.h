@@ -20,6 +20,7 @@ class PictureFiles {
   struct Taken {
     bool New = false;     // the picture differs from the last one taken
     bool Failed = false;  // it could not be written; it is tried again at the next call
+    int Error = 0;        // why: the errno of the write, or 0 when it could not be encoded
     int Number = 0;       // 1, 2, ...
     std::string Name;     // picture-NNN.png
     std::string Png;      // the file's bytes (when a directory is given)

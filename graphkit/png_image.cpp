@@ -1,5 +1,6 @@
 #include "graphkit/png_image.h"
 
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
@@ -63,12 +64,24 @@ bool SavePng(const Bitmap& b, const std::string& path) {
   return !data.empty() && WriteFileWhole(data, path);
 }
 
+const char* PngLibraryName() {
+  return PROBLAB_LIBPNG_SONAME;
+}
+
+bool PngLibraryLoads() {
+  return PngLibrary::Load() != nullptr;
+}
+
 bool WriteFileWhole(const std::string& data, const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (f == nullptr) return false;
   const bool written = std::fwrite(data.data(), 1, data.size(), f) == data.size();
+  const int writeError = errno;
   if (std::fclose(f) != 0 || !written) {
+    // The caller tells why: the error of the write (or of the close), not of the removal.
+    const int error = written ? errno : writeError;
     std::remove(path.c_str());
+    errno = error;
     return false;
   }
   return true;

@@ -11,7 +11,10 @@ namespace GraphKit {
 std::string EncodePng(const Bitmap& b);  // empty when libpng fails
 // Writes the file whole; false (and no file left behind) when it cannot be written.
 bool SavePng(const Bitmap& b, const std::string& path);
-bool WriteFileWhole(const std::string& bytes, const std::string& path);
+// The file name of the libpng that pictures are encoded with, and whether it can be loaded.
+const char* PngLibraryName();
+bool PngLibraryLoads();
+bool WriteFileWhole(const std::string& bytes, const std::string& path);  // errno tells why not
 // A PNG image read back as a bitmap, a pixel lit where the image is brighter than mid-grey;
 // false when the bytes are no PNG image.
 bool DecodePng(std::string_view bytes, Bitmap& b);

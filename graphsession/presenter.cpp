@@ -123,10 +123,28 @@ std::string EnterBytes(Mode m) {
 
 std::string LeaveBytes(Mode m) {
   if (m == Mode::None) return {};
-  std::string out = m == Mode::Kitty ? Encode::KittyDelete(KittyImage) : std::string();
-  return out +
+  return HideBytes(m) +
          "\x1b[0m\x1b[2J\x1b[?1049l\x1b[?25h";  // SGR 0, ED 2, alternate screen off, cursor on
 }
+
+std::string HideBytes(Mode m) {
+  return m == Mode::Kitty ? Encode::KittyDelete(KittyImage) : std::string();
+}
+
+namespace {
+
+// Text in the terminal's codeset cut to a number of characters: in UTF-8 a character is its
+// first byte and the continuation bytes after it.
+std::string_view CutToColumns(std::string_view text, int columns, bool utf8) {
+  std::size_t end = 0;
+  for (int n = 0; end < text.size(); ++end) {
+    const bool starts = !utf8 || (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
+    if (starts && n++ == columns) break;
+  }
+  return text.substr(0, end);
+}
+
+}  // namespace
 
 std::string FrameBytes(Mode m, const Picture& p, const Geometry& g, std::string_view notice) {
   switch (m) {
@@ -138,7 +156,7 @@ std::string FrameBytes(Mode m, const Picture& p, const Geometry& g, std::string_
       std::string out = "\x1b[0m\x1b[2J" + Encode::Braille(p, cols, rows, g.Glyphs);  // SGR 0, ED 2
       if (!notice.empty())  // cut short of the last column, so that the screen never scrolls
         out += "\x1b[" + std::to_string(g.Rows) + ";1H" +
-               std::string(notice.substr(0, static_cast<size_t>(std::max(0, g.Columns - 1))));
+               std::string(CutToColumns(notice, std::max(0, g.Columns - 1), g.Glyphs == nullptr));
       return out;
     }
     case Mode::Sixel: {

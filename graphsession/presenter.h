@@ -53,6 +53,8 @@ struct Geometry {
 // alternate screen left, cursor shown): the leave bytes are also the restore prefix.
 std::string EnterBytes(Mode m);
 std::string LeaveBytes(Mode m);
+// What takes the picture off the alternate screen beyond a cleared screen: the kitty image.
+std::string HideBytes(Mode m);
 // One picture, drawn over whatever the alternate screen showed; notice, when not empty, goes
 // on the last row of the text picture.
 std::string FrameBytes(Mode m, const Picture& p, const Geometry& g, std::string_view notice = {});

@@ -1,8 +1,10 @@
 // Graphics mode on the real console: entering and leaving it, the presenter chosen once, the
 // picture saved, handed to the observer and shown before every wait for a key, and the kit's
 // error stop.
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -11,9 +13,12 @@
 #include "console/console.h"
 #include "graphkit/kit_state.h"
 #include "graphkit/picture_files.h"
+#include "graphkit/png_image.h"
 #include "graphsession/graphsession.h"
 #include "graphsession/observer.h"
 #include "graphsession/presenter.h"
+#include "runtime/cp866.h"
+#include "runtime/messages.h"
 #include "runtime/run_error.h"
 
 namespace GraphKit {
@@ -83,9 +88,9 @@ Mode ChoosePresenter() {
   auto setting = Present::ParseSetting(value);
   const bool terminal = isatty(STDOUT_FILENO) != 0;
   if (!setting) {
-    s.Notice = std::string("PROBLAB_GRAPHICS=") + value +
-               ": not auto, sixel, kitty, text or none; shown as text";
-    if (!terminal) std::fprintf(stderr, "%s\n", s.Notice.c_str());
+    s.Notice = Messages::Line("PROBLAB_GRAPHICS="_cp866, value,
+                              ": не auto, sixel, kitty, text и не none; рисунки - текстом"_cp866);
+    if (!terminal) Messages::Warn(s.Notice);
     setting = Present::Setting::Text;
   }
   if (!terminal) return Mode::None;
@@ -110,14 +115,37 @@ Mode ChoosePresenter() {
       Present::ProbeRequest, Present::ProbeReplyComplete, Present::ProbeTimeoutMs(ssh)));
 }
 
+// The folder of PROBLAB_PICTURES is made when it is missing (one level, as mkdir does), with a
+// line saying so: "PROBLAB_PICTURES=pictures problab lab3" then works in a fresh folder.
+void MakePictureFolder(const char* dir) {
+  struct stat st {};
+  if (stat(dir, &st) == 0 || errno != ENOENT) return;
+  if (mkdir(dir, 0777) == 0)
+    Messages::Warn(Messages::Line("создан каталог для рисунков "_cp866, dir, ""));
+}
+
+// Why a picture was not saved: the system's words for a failed write (a missing folder among
+// them), or a libpng that cannot be loaded.
+std::string SaveFailure(const std::string& path, const PictureFiles::Taken& t) {
+  if (t.Error != 0) return Messages::Line("не удается сохранить рисунок "_cp866, path, "", t.Error);
+  if (!PngLibraryLoads())
+    return Messages::Line("не удается сохранить рисунок "_cp866, path,
+                          std::string(": не загружается библиотека "_cp866) + PngLibraryName());
+  return Messages::Line("не удается сохранить рисунок "_cp866, path,
+                        ": библиотека libpng не смогла его закодировать"_cp866);
+}
+
 void SavePicture() {
   Session& s = Current();
   const char* dir = std::getenv("PROBLAB_PICTURES");
   if (dir == nullptr || *dir == '\0') return;
-  if (!s.Saved) s.Saved.emplace(dir);
+  if (!s.Saved) {
+    MakePictureFolder(dir);
+    s.Saved.emplace(dir);
+  }
   const PictureFiles::Taken t = s.Saved->Take(Screen().Pixels);
   if (t.Failed && !s.SaveFailureTold) {
-    std::fprintf(stderr, "problab: cannot save %s/%s\n", dir, t.Name.c_str());
+    Messages::Warn(SaveFailure(std::string(dir) + "/" + t.Name, t));
     s.SaveFailureTold = true;
   }
 }
@@ -159,6 +187,15 @@ void Redraw() {
   ShowPicture();
 }
 
+// The window is too small for the picture: it is taken off, once, and drawn anew when the
+// window has grown.
+void HidePicture() {
+  Session& s = Current();
+  if (!s.Entered || s.LastFrame.empty()) return;
+  Console::Terminal::WriteRaw(Present::HideBytes(s.Presenter));
+  s.LastFrame.clear();
+}
+
 void LeavePicture() {
   Session& s = Current();
   if (s.Entered) {
@@ -198,7 +235,7 @@ void InitGraphic() {
   Kit::SetHost({ErrorStop, ConsoleWrite});
   if (!Console::InGraphics())
     Console::BeginGraphics(
-        {[](std::string_view text) { Kit::WriteAtCursor(text); }, BeforeWait, Redraw});
+        {[](std::string_view text) { Kit::WriteAtCursor(text); }, BeforeWait, Redraw, HidePicture});
 }
 
 void LeaveGraphic() {

@@ -105,8 +105,7 @@ std::string ReportName(std::size_t index, const std::string& record) {
   return name + ".html";
 }
 
-[[noreturn]] void ExecReplay(const char* argv0, const ClassRecord& r, const Replayed& job,
-                             const Options& o) {
+[[noreturn]] void ExecReplay(const ClassRecord& r, const Replayed& job, const Options& o) {
   unsetenv("PROBLAB_RECORD");
   setenv("PROBLAB_REPLAY", r.Dir.c_str(), 1);
   setenv("PROBLAB_REPLAY_VERDICT", job.VerdictFile.c_str(), 1);
@@ -117,15 +116,15 @@ std::string ReportName(std::size_t index, const std::string& record) {
   if (null < 0 || err < 0 || dup2(null, STDIN_FILENO) < 0 || dup2(null, STDOUT_FILENO) < 0 ||
       dup2(err, STDERR_FILENO) < 0)
     _exit(127);
-  const std::string path = ProgramPath(argv0, r.Program);
+  const std::string path = ProgramPath(r.Program);
   char* args[] = {const_cast<char*>(r.Program.c_str()), nullptr};
   execv(path.c_str(), args);
   _exit(127);
 }
 
 // Every replay, at most jobs at once.
-void RunReplays(const char* argv0, const std::vector<ClassRecord>& records,
-                std::vector<Replayed>& jobs, const Options& o) {
+void RunReplays(const std::vector<ClassRecord>& records, std::vector<Replayed>& jobs,
+                const Options& o) {
   std::map<pid_t, std::size_t> running;
   std::size_t next = 0;
   std::fflush(nullptr);
@@ -134,7 +133,7 @@ void RunReplays(const char* argv0, const std::vector<ClassRecord>& records,
       const std::size_t i = next++;
       if (jobs[i].VerdictFile.empty()) continue;  // nothing to replay
       const pid_t pid = fork();
-      if (pid == 0) ExecReplay(argv0, records[i], jobs[i], o);
+      if (pid == 0) ExecReplay(records[i], jobs[i], o);
       if (pid < 0) continue;  // told as a replay that did not run
       running[pid] = i;
     }
@@ -194,7 +193,7 @@ std::string VerdictOf(const ClassRecord& r, const Replayed& job, bool& confirmed
 
 }  // namespace
 
-int BatchCheck(const char* argv0, int argc, char** argv) {
+int BatchCheck(int argc, char** argv) {
   Options o;
   try {
     o = Parse(argc, argv);
@@ -237,7 +236,7 @@ int BatchCheck(const char* argv0, int argc, char** argv) {
     jobs[i].ErrorFile = work + "/" + n + ".err";
     if (!reports.empty()) jobs[i].ReportFile = reports + "/" + ReportName(i, records[i].Name);
   }
-  RunReplays(argv0, records, jobs, o);
+  RunReplays(records, jobs, o);
 
   // Two records of one work: the same program, clock and keys.
   std::map<std::string, std::vector<std::size_t>> alike;

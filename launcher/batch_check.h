@@ -12,6 +12,6 @@ namespace Launcher {
 
 // The exit code: 0 when every record is confirmed and none needs a look, 1 otherwise, 2 for a
 // command that cannot be carried out (told in one line).
-int BatchCheck(const char* argv0, int argc, char** argv);
+int BatchCheck(int argc, char** argv);
 
 }  // namespace Launcher

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "record/record_limits.h"
 #include "record/visible_text.h"
 #include "runtime/cp866.h"
+#include "runtime/messages.h"
 #include "suite/command_line.h"
 #include "suite/works.h"
 
@@ -31,8 +33,9 @@ constexpr int CannotStart = 127;  // as a shell says of a command it cannot run
 [[noreturn]] void Refuse(std::string_view cp866Before, const std::string& quoted,
                          std::string_view cp866After) {
   Suite::WriteText(stderr, std::string("problab: ") + std::string(cp866Before));
-  // A name from the command line or a record may hold terminal commands: shown, never sent.
-  std::fputs(Record::Visible(quoted).c_str(), stderr);
+  // A name from the command line or a record may hold terminal commands: shown, never sent;
+  // a long one is cut.
+  std::fputs(Record::Visible(Suite::Echoed(quoted)).c_str(), stderr);
   Suite::WriteText(stderr, std::string(cp866After) + "\n");
   std::exit(UsageError);
 }
@@ -84,14 +87,28 @@ void Help() {
                    "запустить.\n"_cp866);
 }
 
+[[noreturn]] void CannotStartWith(const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::exit(CannotStart);
+}
+
+// The path of a program of the program folder, or a refusal when the launcher cannot tell where
+// it is itself: argv[0] is whatever its caller chose, so it is never taken instead.
+std::string ProgramPathOrRefuse(const std::string& program) {
+  const std::string path = Launcher::ProgramPath(program);
+  if (path.empty())
+    CannotStartWith(
+        Messages::Line(
+            "не удается узнать, где установлены работы: не читается /proc/self/exe"_cp866, errno) +
+        Cp866::ToLocale(" (нужна смонтированная файловая система /proc)"_cp866));
+  return path;
+}
+
 // Replaces the launcher by a program of the program folder, so that its exit code, its signals
 // and its terminal are the command's own. argv ends with nullptr.
 [[noreturn]] void Exec(const std::string& path, char* const* argv) {
   execv(path.c_str(), argv);
-  const std::string reason = std::strerror(errno);
-  Suite::WriteText(stderr, "problab: не удается запустить "_cp866);
-  std::fprintf(stderr, "%s: %s\n", path.c_str(), reason.c_str());
-  std::exit(CannotStart);
+  CannotStartWith(Messages::Line("не удается запустить "_cp866, path, "", errno));
 }
 
 [[noreturn]] void Start(const char* argv0, const std::string& name, char** args, int count) {
@@ -100,17 +117,22 @@ void Help() {
       Refuse("неизвестный аргумент \""_cp866, name, "\" (справка: problab --help)"_cp866);
     Refuse("нет работы \""_cp866, name, "\" (список работ: problab)"_cp866);
   }
-  std::vector<char*> argv{const_cast<char*>(name.c_str())};
+  const std::string path = ProgramPathOrRefuse(name);
+  // The work's argv[0] is the command as typed ("problab lab3"), which its refusals name as the
+  // way to its help.
+  const std::string typed =
+      std::string(argv0 != nullptr && *argv0 != '\0' ? argv0 : "problab") + " " + name;
+  std::vector<char*> argv{const_cast<char*>(typed.c_str())};
   for (int i = 0; i < count; ++i) argv.push_back(args[i]);
   argv.push_back(nullptr);
-  Exec(Launcher::ProgramPath(argv0, name), argv.data());
+  Exec(path, argv.data());
 }
 
 // The class verbs and the server live in programs of their own (problab-class, problab-serve),
 // so that the launcher, which every work starts through, links nothing of them.
-[[noreturn]] void ProgramVerb(const char* argv0, char** argv, const std::string& program) {
+[[noreturn]] void ProgramVerb(char** argv, const std::string& program) {
   argv[1] = const_cast<char*>(program.c_str());
-  Exec(Launcher::ProgramPath(argv0, program), argv + 1);
+  Exec(ProgramPathOrRefuse(program), argv + 1);
 }
 
 [[noreturn]] void StartRecording(const char* argv0, int argc, char** argv) {
@@ -168,8 +190,8 @@ int main(int argc, char** argv) {
   }
   if (first == "--record") StartRecording(argv[0], argc, argv);
   if (first == "replay") Replay(argv[0], argc, argv);
-  if (first == "check") return Launcher::BatchCheck(argv[0], argc - 2, argv + 2);
-  if (first == "class") ProgramVerb(argv[0], argv, "problab-class");
-  if (first == "serve") ProgramVerb(argv[0], argv, "problab-serve");
+  if (first == "check") return Launcher::BatchCheck(argc - 2, argv + 2);
+  if (first == "class") ProgramVerb(argv, "problab-class");
+  if (first == "serve") ProgramVerb(argv, "problab-serve");
   Start(argv[0], first, argv + 2, argc - 2);
 }

@@ -1,53 +1,49 @@
 #include "launcher/program_dir.h"
 
 #include <limits.h>
-#include <stdlib.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <string>
+#include <string_view>
 
 namespace Launcher {
 
 namespace {
 
-std::string RealPath(const std::string& path) {
-  char resolved[PATH_MAX];
-  return realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : std::string();
-}
-
-// argv[0] as a shell found it: a path when it holds a slash, else the first PATH entry that has
-// an executable of that name.
-std::string FromArgv0(const char* argv0) {
-  if (argv0 == nullptr || *argv0 == '\0') return {};
-  if (std::strchr(argv0, '/') != nullptr) return RealPath(argv0);
-  const char* path = std::getenv("PATH");
-  std::string entries = path != nullptr ? path : "";
-  for (std::size_t start = 0; start <= entries.size();) {
-    std::size_t end = entries.find(':', start);
-    if (end == std::string::npos) end = entries.size();
-    const std::string dir = end > start ? entries.substr(start, end - start) : ".";
-    const std::string candidate = dir + "/" + argv0;
-    if (access(candidate.c_str(), X_OK) == 0) return RealPath(candidate);
+// folder + "/" + relative, its "." and ".." taken lexically: the folder is free of symbolic
+// links, so "/usr/bin/../libexec" is "/usr/libexec".
+std::string Joined(std::string folder, std::string_view relative) {
+  for (std::size_t start = 0; start <= relative.size();) {
+    std::size_t end = relative.find('/', start);
+    if (end == std::string_view::npos) end = relative.size();
+    const std::string_view part = relative.substr(start, end - start);
+    if (part == "..") {
+      const std::size_t slash = folder.rfind('/');
+      folder.resize(slash == 0 ? 1 : slash);
+    } else if (!part.empty() && part != ".") {
+      if (folder.back() != '/') folder += '/';
+      folder += part;
+    }
     start = end + 1;
   }
-  return {};
+  return folder;
 }
 
 }  // namespace
 
-std::string OwnFolder(const char* argv0) {
-  std::string self;
+std::string OwnFolder() {
   char buffer[PATH_MAX];
   const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n > 0) self.assign(buffer, static_cast<std::size_t>(n));
-  if (self.empty()) self = FromArgv0(argv0);
+  if (n <= 0) return {};
+  const std::string self(buffer, static_cast<std::size_t>(n));
   const std::size_t slash = self.rfind('/');
   return slash == std::string::npos ? std::string() : self.substr(0, slash == 0 ? 1 : slash);
 }
 
-std::string ProgramPath(const char* argv0, const std::string& program) {
-  return OwnFolder(argv0) + "/" PROBLAB_PROGRAM_DIR_FROM_LAUNCHER "/" + program;
+std::string ProgramPath(const std::string& program) {
+  const std::string folder = OwnFolder();
+  if (folder.empty()) return {};
+  return Joined(Joined(folder, PROBLAB_PROGRAM_DIR_FROM_LAUNCHER), program);
 }
 
 }  // namespace Launcher

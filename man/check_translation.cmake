@@ -3,7 +3,7 @@
 # English change not carried over to the translation most often leaves behind.
 function(names_of page out)
   file(READ ${page} text)
-  string(REGEX MATCHALL "PROBLAB_[A-Z_]+|LANG|LC_ALL|TMPDIR|\\\\-\\\\-[a-z]+" names "${text}")
+  string(REGEX MATCHALL "PROBLAB_[A-Z_]+|LANG|LC_[A-Z]+|TMPDIR|\\\\-\\\\-[a-z]+" names "${text}")
   list(REMOVE_DUPLICATES names)
   list(SORT names)
   set(${out} "${names}" PARENT_SCOPE)

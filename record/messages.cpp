@@ -1,11 +1,11 @@
 #include "record/messages.h"
 
 #include <clocale>
-#include <cstdio>
 #include <cstring>
 
 #include "record/visible_text.h"
 #include "runtime/cp866.h"
+#include "runtime/messages.h"
 
 namespace Record {
 
@@ -37,8 +37,9 @@ std::string InUserCodeset(std::string_view utf8) {
 }
 
 void Tell(std::string_view utf8) {
-  const std::string line = InUserCodeset("problab: " + Visible(utf8) + "\n");
-  std::fputs(line.c_str(), stderr);
+  // While a work's screen is on the terminal the line waits until the terminal is given back,
+  // as the console's own warnings do (the refusals come before the console starts).
+  Messages::Warn(InUserCodeset("problab: " + Visible(utf8)));
 }
 
 }  // namespace Record

@@ -97,6 +97,10 @@ std::string Convert(std::string_view text, const char* from, const char* to) {
   return out;
 }
 
+bool LocaleIsUtf8() {
+  return IsUtf8(LocaleCodeset());
+}
+
 std::string ToLocale(std::string_view cp866) {
   const std::string cs = LocaleCodeset();
   if (IsUtf8(cs)) return ToUtf8(cp866);

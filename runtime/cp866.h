@@ -115,6 +115,7 @@ std::string FromUtf8(std::string_view utf8);
 // Conversion to and from the codeset of the user's locale (nl_langinfo(CODESET) after
 // setlocale(LC_CTYPE, "")); a C or POSIX locale is taken as UTF-8.
 std::string LocaleCodeset();
+bool LocaleIsUtf8();
 std::string ToLocale(std::string_view cp866);
 std::string FromLocale(std::string_view text);
 // A converter between CP866 and any codeset iconv knows; '?' stands for what the target lacks.

@@ -5,6 +5,8 @@
 #include <ctime>
 #include <string>
 
+#include "runtime/cp866.h"
+#include "runtime/messages.h"
 #include "runtime/run_error.h"
 
 namespace Generator {
@@ -72,8 +74,9 @@ TimeOfDay GetTime() {
   if (clock != nullptr && *clock != '\0') {
     TimeOfDay time{};
     if (!ParseTimeOfDay(clock, time)) {
-      const std::string message = std::string("problab: PROBLAB_CLOCK must be HH:MM:SS.CC ") +
-                                  "(for example 09:30:00.00), not \"" + clock + "\"";
+      const std::string message = Messages::Line(
+          "PROBLAB_CLOCK должно быть ЧЧ:ММ:СС.СС (например, 09:30:00.00), а не \""_cp866, clock,
+          "\"");
       RunTime::HaltWithMessage(message.c_str(), 2);
     }
     return time;

@@ -13,7 +13,7 @@ namespace {
 
 // The settings that every program reads, then those of the programs with pictures.
 constexpr std::string_view CommonEnvironment =
-    "  LANG, LC_ALL               кодировка терминала (C и POSIX считаются UTF-8)\n"
+    "  LANG, LC_CTYPE, LC_ALL     кодировка терминала (C и POSIX считаются UTF-8)\n"
     "  PROBLAB_SCREEN_LOG=ФАЙЛ    дописывать экран в ФАЙЛ перед каждым ожиданием\n"
     "                             клавиши\n"
     "  PROBLAB_RECORD=КАТАЛОГ     записать сеанс в КАТАЛОГ: протокол, рисунки,\n"
@@ -29,6 +29,17 @@ constexpr std::string_view PictureEnvironment =
     "  PROBLAB_PICTURES=КАТАЛОГ   сохранять каждый рисунок в КАТАЛОГ/picture-NNN.png\n"_cp866;
 
 }  // namespace
+
+std::string Echoed(std::string_view argument) {
+  constexpr int Shown = 60;
+  const bool utf8 = Cp866::LocaleIsUtf8();
+  int characters = 0;
+  for (std::size_t i = 0; i < argument.size(); ++i) {
+    const bool starts = !utf8 || (static_cast<unsigned char>(argument[i]) & 0xC0) != 0x80;
+    if (starts && ++characters > Shown) return std::string(argument.substr(0, i)) + "...";
+  }
+  return std::string(argument);
+}
 
 void WriteText(std::FILE* stream, std::string_view cp866) {
   const std::string text = Cp866::ToLocale(cp866);
@@ -81,13 +92,16 @@ const Work& TakeArguments(int argc, char** argv, std::string_view program) {
     std::printf("%s\n", VersionLine(program).c_str());
     std::exit(0);
   }
-  // The argument comes from the user's locale already: it is written back as it came.
+  // The argument comes from the user's locale already: it is written back as it came. The help
+  // is named as the program was started (argv[0]: "problab lab3" through the launcher).
   const bool known = argc > 2 && (first == "--help" || first == "--version");
   const std::string refused = known ? argv[2] : first;
+  const std::string typed = argv[0] != nullptr && *argv[0] != '\0' ? argv[0] : std::string(program);
   WriteText(stderr, std::string(program) + std::string(known ? ": лишний аргумент \""_cp866
                                                              : ": неизвестный аргумент \""_cp866));
-  std::fputs(refused.c_str(), stderr);
-  WriteText(stderr, std::string("\" (справка: "_cp866) + std::string(program) + " --help)\n");
+  std::fputs(Echoed(refused).c_str(), stderr);
+  WriteText(stderr, std::string("\" (справка: "_cp866));
+  std::fputs((typed + " --help)\n").c_str(), stderr);
   std::exit(2);
 }
 

@@ -20,6 +20,10 @@ std::string ProgramHelp(const Work& work);
 // "NAME (problab VERSION)", as --version prints it; the launcher's own is "problab VERSION".
 std::string VersionLine(std::string_view name);
 
+// An argument the user gave (in the locale's codeset), as a refusal echoes it: whole when short,
+// else its first characters and "...", so that a pasted page stays one line.
+std::string Echoed(std::string_view argument);
+
 // Writes CP866 text to a stream in the codeset of the user's locale.
 void WriteText(std::FILE* stream, std::string_view cp866);
 

@@ -105,6 +105,7 @@ void Graphics() {
   Console::BeginGraphics(
       {[](std::string_view t) { std::fprintf(stderr, "hook[%.*s]", int(t.size()), t.data()); },
        [] { std::fprintf(stderr, "before-wait "); },
+       {},
        {}});
   Console::Write("in graphics");
   Console::ReadKey();

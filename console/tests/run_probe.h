@@ -2,10 +2,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "testsupport/program_run.h"
 
-inline ProgramRun::Result RunProbe(const std::string& mode, const std::string& input) {
+// env: NAME=VALUE set after the run's own (a PROBLAB_SCREEN_LOG replaces the log).
+inline ProgramRun::Result RunProbe(const std::string& mode, const std::string& input,
+                                   const std::vector<std::string>& env = {}) {
   const ProgramRun::ScratchDir dir;
-  return ProgramRun::RunBinary(CONSOLE_PROBE, {mode}, dir, input);
+  ProgramRun::Spec spec;
+  spec.Argv = {CONSOLE_PROBE, mode};
+  spec.Keys = input;
+  spec.Dir = dir.Path;
+  spec.Env = env;
+  return ProgramRun::Run(spec);
 }

@@ -1,6 +1,8 @@
 // The stream backend and the screen log, through the probe program with piped keys.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
@@ -55,9 +57,49 @@ TEST(Stream, EndOfInputEndsTheProgram) {
   for (const std::string input : {"", "12", "12\x1b["}) {
     const ProgramRun::Result r = RunProbe("lines", input);
     EXPECT_EQ(r.ExitCode, 1);
-    EXPECT_EQ(r.Errors, "problab: end of input\n");
+    EXPECT_EQ(r.Errors, "problab: стандартный ввод кончился\n");
     EXPECT_EQ(r.Output, LinesTranscript(30) + "Ваш ответ: " + (input.empty() ? "" : "12"));
   }
+}
+
+// A screen log that cannot be written is said once, with the system's reason, and the program
+// runs on.
+TEST(Stream, AScreenLogThatCannotBeWrittenIsSaidOnce) {
+  const struct {
+    const char* Log;
+    const char* Err;
+  } cases[] = {
+      {"/dev/full",
+       "problab: не удается записать журнал экрана /dev/full: No space left on device\n"},
+      {"missing/log",
+       "problab: не удается открыть журнал экрана missing/log: No such file or directory\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Log);
+    const ProgramRun::Result r =
+        RunProbe("keys", "abq", {std::string("PROBLAB_SCREEN_LOG=") + c.Log});
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(r.Output, "k=97\nk=98\nk=113\n");
+    EXPECT_EQ(r.Errors, c.Err);
+  }
+}
+
+// In a Russian locale the system's reason is Russian too, in the locale's codeset. The locale
+// is made here, as the system may have none generated.
+TEST(Stream, TheReasonIsInTheLanguageOfTheLocale) {
+  if (!std::filesystem::exists("/usr/share/locale/ru/LC_MESSAGES/libc.mo"))
+    GTEST_SKIP() << "skipped: the system's Russian messages are missing (Debian package libc-l10n)";
+  const ProgramRun::ScratchDir locales;
+  const std::string made =
+      "localedef -i ru_RU -f KOI8-R '" + (locales / "ru_RU.KOI8-R").string() + "' > /dev/null 2>&1";
+  if (std::system(made.c_str()) != 0 || !locales.Exists("ru_RU.KOI8-R"))
+    GTEST_SKIP() << "skipped: no ru_RU.KOI8-R locale could be made (Debian package locales)";
+  const ProgramRun::Result r = RunProbe(
+      "keys", "q",
+      {"LOCPATH=" + locales.Path.string(), "LC_ALL=ru_RU.KOI8-R", "PROBLAB_SCREEN_LOG=/dev/full"});
+  EXPECT_EQ(Cp866::ToUtf8(Cp866::Convert(r.Errors, "KOI8-R", "CP866")),
+            "problab: не удается записать журнал экрана /dev/full: На устройстве не осталось "
+            "свободного места\n");
 }
 
 TEST(Stream, RunTimeErrorIsWrittenOnTheScreen) {
@@ -87,7 +129,7 @@ TEST(Stream, ObserverIsToldInOrder) {
   EXPECT_EQ(r.Output, "n? 12\n");
   EXPECT_EQ(r.Errors,
             "w[n? ]wait k49@4 w[1]wait k50@5 w[2]wait k13@6 w[]w[\r\n]?0 wait end "
-            "problab: end of input\n");
+            "problab: стандартный ввод кончился\n");
   EXPECT_EQ(Headers(r.ScreenLog).size(), 4u);  // 1, 2, Enter, and the key that never came
 }
 

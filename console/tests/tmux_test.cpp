@@ -151,7 +151,7 @@ TEST(Tmux, EndOfInputEndsWithAMessage) {
   const auto shown = t.Capture();
   ASSERT_GE(shown.size(), 4u);
   EXPECT_EQ(shown[shown.size() - 3], "Ваш ответ: 12");
-  EXPECT_EQ(shown[shown.size() - 2], "problab: end of input");
+  EXPECT_EQ(shown[shown.size() - 2], "problab: стандартный ввод кончился");
 }
 
 TEST(Tmux, LineOrientedOutputGoesOnFromTheCursor) {

@@ -47,6 +47,27 @@ int main() {
     return 3;
   }
   if (command == "keep-raw") return 0;
+  // Sequences written and not taken back: the termios modes are given back, the screen not.
+  const struct {
+    const char* Command;
+    const char* Bytes;
+  } leaves[] = {
+      {"hide-cursor", "\x1b[?25l"},
+      {"alternate", "\x1b[?1049h"},
+      {"region", "\x1b[3;20r"},
+      {"colour", "\x1b[1;31m"},
+      // All of them taken back, and a picture whose data looks like a sequence.
+      {"put-back",
+       "\x1b[?25l\x1b[?1049h\x1b[3;20r\x1b[1;31mx\x1bPq#0\x1b[?25l-\x1b\\"
+       "\x1b[?25h\x1b[?1049l\x1b[r\x1b[m"},
+  };
+  for (const auto& l : leaves)
+    if (command == l.Command) {
+      std::fputs(l.Bytes, stdout);
+      std::fflush(stdout);
+      restore();
+      return 0;
+    }
   if (command == "done") {
     restore();
     return 0;

@@ -22,6 +22,7 @@ void WaitForEnter() {
 int main(int argc, char** argv) {
   using namespace GraphKit;
   const std::string only = argc > 1 ? argv[1] : "";
+  Console::SetLeastSize(80, 24);  // as the works
   Console::ClrScr();
   Console::WriteLn("The kit's pictures; Enter goes on.");
   if (only.empty() || only == "bar") {

@@ -144,6 +144,11 @@ TEST(Kitty, ThePngInQuietChunks) {
   const std::string leave = Present::LeaveBytes(Present::Mode::Kitty);
   EXPECT_EQ(leave.find("\x1b_Ga=d,d=I,i=1,q=2\x1b\\"), 0u);
   EXPECT_NE(leave.find("\x1b[?1049l"), std::string::npos);
+  // Under the line of a window too small no kitty image stands; a cleared screen takes the
+  // others.
+  EXPECT_EQ(Present::HideBytes(Present::Mode::Kitty), "\x1b_Ga=d,d=I,i=1,q=2\x1b\\");
+  EXPECT_EQ(Present::HideBytes(Present::Mode::Sixel), "");
+  EXPECT_EQ(Present::HideBytes(Present::Mode::Text), "");
 }
 
 TEST(Png, SavedOneBitWhiteOnBlackAndReadBack) {

@@ -59,4 +59,63 @@ TEST(PictureInTerminal, FollowsAResizeAndComesBackAfterCtrlZ) {
   EXPECT_TRUE(Contains(t.Capture(), "Back from the bar chart."));
 }
 
+// A window shrunk below the least size shows the size line in place of the picture, and the
+// picture comes back when it grows; a key typed at the line waits for the picture.
+TEST(PictureInTerminal, ASmallWindowShowsTheSizeLineInPlaceOfThePicture) {
+  SKIP_WITHOUT_TMUX();
+  Terminal t(24, "picture-small");
+  t.Start(std::string("PROBLAB_GRAPHICS=text '") + PROBLAB_BIN_DIR + "/graphkit_demo' bar");
+  ASSERT_TRUE(WaitFor([&] { return Contains(t.Capture(), "A BAR CHART"); }));
+  const std::string note = "Нужно окно не меньше 80 x 24, сейчас 60 x 18";
+  t.Run("resize-window -t t -x 60 -y 18");
+  ASSERT_TRUE(WaitFor([&] { return Contains(t.Capture(), note); })) << Screen(t);
+  EXPECT_FALSE(Contains(t.Capture(), "A BAR CHART"));
+
+  t.Run("resize-window -t t -x 80 -y 24");
+  ASSERT_TRUE(WaitFor([&] { return Contains(t.Capture(), "A BAR CHART"); })) << Screen(t);
+  EXPECT_FALSE(Contains(t.Capture(), "Нужно окно"));
+
+  t.Run("resize-window -t t -x 60 -y 18");
+  ASSERT_TRUE(WaitFor([&] { return Contains(t.Capture(), note); })) << Screen(t);
+  t.Keys("Enter");
+  // Held, not lost: the picture does not end while its window is too small.
+  EXPECT_FALSE(WaitFor([&] { return Contains(t.Capture(), "Back from the bar chart."); }, 500));
+  EXPECT_TRUE(Contains(t.Capture(), note));
+  t.Run("resize-window -t t -x 80 -y 24");
+  EXPECT_TRUE(WaitFor([&] { return Contains(t.Capture(), "Back from the bar chart."); }))
+      << Screen(t);
+  EXPECT_EQ(t.Rc(), "0");
+  EXPECT_TRUE(t.ModesKept());
+}
+
+}  // namespace
+
+namespace {
+
+// A picture that cannot be saved is said after the terminal is given back, below the last
+// screen, never over the picture or in the middle of the text screen.
+TEST(PictureInTerminal, AWarningWaitsUntilTheTerminalIsGivenBack) {
+  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+  Terminal t(24, "picture-warning", 100);
+  t.Start(std::string("PROBLAB_GRAPHICS=text PROBLAB_PICTURES=missing/new '") + PROBLAB_BIN_DIR +
+          "/graphkit_demo' bar");
+  ASSERT_TRUE(WaitFor([&] { return Contains(t.Capture(), "A BAR CHART"); }));
+  EXPECT_FALSE(Contains(t.Capture(), "problab"));
+  t.Keys("Enter");
+  EXPECT_EQ(t.Rc(), "0");
+  const std::string warning =
+      "problab: не удается сохранить рисунок missing/new/picture-001.png: No such file or "
+      "directory";
+  ASSERT_TRUE(WaitFor([&] { return Contains(t.Capture(), warning); })) << Screen(t);
+  const auto shown = t.Capture();
+  const auto back = std::find_if(shown.begin(), shown.end(), [](const std::string& r) {
+    return r.find("Back from the bar chart.") != std::string::npos;
+  });
+  ASSERT_NE(back, shown.end());
+  EXPECT_EQ(back->find("Back from"), 0u);  // nothing written before it on its row
+  const auto said = std::find(shown.begin(), shown.end(), warning);
+  EXPECT_GT(said, back);
+  EXPECT_TRUE(t.ModesKept());
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // out separately), its screens and its two pictures; the answers that start a new pass or end
 // the work; a new sample for a new clock; and the end of the typed input.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -176,6 +177,59 @@ TEST_F(Lab3Run, TheEndOfTheTypedKeysAtEveryKindOfWait) {
     EXPECT_NE(r.Errors, "");
     EXPECT_EQ(r.Errors.find("Sanitizer"), std::string::npos) << r.Errors;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// PROBLAB_PICTURES names a folder that is made when it is missing (one level, with a line
+// saying so); a picture that cannot be saved is said once, with the system's reason.
+TEST_F(Lab3Run, APictureFolderIsMadeOrWhyNotIsSaid) {
+  Dir.Write("file", "");
+  const struct {
+    const char* Folder;
+    const char* Errors;
+    bool Saved;
+  } cases[] = {
+      {"new", "problab: создан каталог для рисунков new\n", true},
+      {"missing/new",
+       "problab: не удается сохранить рисунок missing/new/picture-001.png: No such file or "
+       "directory\n",
+       false},
+      {"file/new",
+       "problab: не удается сохранить рисунок file/new/picture-001.png: Not a directory\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Folder);
+    setenv("PROBLAB_PICTURES", c.Folder, 1);
+    const ProgramRun::Result r = Run(ProgramRun::Expected("lab3", "full_run.keys"));
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(r.Errors, c.Errors);
+    EXPECT_EQ(fs::exists(Dir / c.Folder / "picture-002.png"), c.Saved);
+  }
+}
+
+// Without libpng (the library's file hidden in a mount namespace of the run) the reason said is
+// the library, not the folder.
+TEST_F(Lab3Run, APictureNotSavedForWantOfLibpngSaysSo) {
+  if (geteuid() != 0 || std::system("unshare -m true 2>/dev/null") != 0)
+    GTEST_SKIP() << "skipped: a mount namespace needs root and unshare";
+  Dir.Write("keys", ProgramRun::Expected("lab3", "full_run.keys"));
+  const std::string cmd =
+      "cd '" + Dir.Path.string() +
+      "' && lib=$(ldconfig -p | sed -n 's/.*libpng16\\.so\\.16 .*=> //p' | head -n 1) && "
+      "[ -n \"$lib\" ] && LC_ALL=C.UTF-8 PROBLAB_CLOCK=" +
+      ProgramRun::DefaultClock +
+      " PROBLAB_PICTURES=new unshare -m sh -c 'mount --bind /dev/null \"$(readlink -f \"$1\")\" "
+      "&& exec \"$2\"' sh \"$lib\" '" +
+      ProgramRun::Binary("lab3") + "' < keys > out 2> err";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_EQ(Dir.Read("err"),
+            "problab: создан каталог для рисунков new\n"
+            "problab: не удается сохранить рисунок new/picture-001.png: не загружается "
+            "библиотека libpng16.so.16\n");
+  EXPECT_TRUE(fs::is_empty(Dir / "new"));
 }
 
 }  // namespace

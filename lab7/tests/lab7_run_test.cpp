@@ -250,7 +250,8 @@ TEST_P(Lab7Branches, ShowTheirLines) {
   for (const Block& block : b.Shown) EXPECT_TRUE(Contains(lines, block)) << Show(lines);
   EXPECT_EQ(run.ExitCode, b.ExitCode) << run.Errors;
   EXPECT_EQ(Count(run.ScreenLog, "@graphics "), b.Pictures);
-  EXPECT_EQ(run.Errors, b.ExitCode == 1 ? "problab: end of input\n" : "") << run.Errors;
+  EXPECT_EQ(run.Errors, b.ExitCode == 1 ? "problab: стандартный ввод кончился\n" : "")
+      << run.Errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(Branches, Lab7Branches, testing::ValuesIn(Branches));

@@ -2,6 +2,8 @@
 // with the exit code, arguments, environment and standard input that it hands on.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -89,6 +91,44 @@ TEST(Launcher, RefusesWhatItCannotRunInOneLine) {
     ASSERT_EQ(Lines(r.Errors).size(), 1u) << r.Errors;
     EXPECT_EQ(r.Errors.rfind("problab: ", 0), 0u) << r.Errors;
     EXPECT_NE(r.Errors.find(c.Says), std::string::npos) << r.Errors;
+  }
+}
+
+// A refusal names the help as the command was typed, and echoes a long argument cut.
+TEST(Launcher, RefusalsNameTheHelpAsTypedAndCutALongArgument) {
+  const std::string lab3 = std::string(PROBLAB_BIN_DIR) + "/lab3";
+  const std::string pasted(131000, 'x');
+  const std::string cut = std::string(60, 'x') + "...";
+  struct Case {
+    std::string Binary;
+    std::vector<std::string> Args;
+    std::string Errors;
+  };
+  const Case cases[] = {
+      {Launcher,
+       {"lab3", "--bogus"},
+       "lab3: неизвестный аргумент \"--bogus\" (справка: " + Launcher + " lab3 --help)\n"},
+      {lab3,
+       {"--bogus"},
+       "lab3: неизвестный аргумент \"--bogus\" (справка: " + lab3 + " --help)\n"},
+      {Launcher,
+       {"lab3", "--help", pasted},
+       "lab3: лишний аргумент \"" + cut + "\" (справка: " + Launcher + " lab3 --help)\n"},
+      {Launcher, {pasted}, "problab: нет работы \"" + cut + "\" (список работ: problab)\n"},
+      {Launcher,
+       {"lab3", std::string(59, 'x') + "ж"},
+       "lab3: неизвестный аргумент \"" + std::string(59, 'x') + "ж\" (справка: " + Launcher +
+           " lab3 --help)\n"},
+      {Launcher,
+       {"lab3", std::string(60, 'x') + "жж"},
+       "lab3: неизвестный аргумент \"" + cut + "\" (справка: " + Launcher + " lab3 --help)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Errors.substr(0, 40));
+    ScratchDir dir;
+    const Result r = RunBinary(c.Binary, c.Args, dir, "");
+    EXPECT_EQ(r.ExitCode, 2);
+    EXPECT_EQ(r.Errors, c.Errors);
   }
 }
 
@@ -219,8 +259,35 @@ TEST_F(StandInTree, ReplayRefusesASessionOfNoWork) {
 TEST_F(StandInTree, AMissingProgramIsReportedNotSearchedElsewhere) {
   const Result r = Run({"lab3"});
   EXPECT_EQ(r.ExitCode, 127);
-  EXPECT_EQ(Lines(r.Errors).size(), 1u) << r.Errors;
-  EXPECT_NE(r.Errors.find("lab3"), std::string::npos) << r.Errors;
+  const fs::path program =
+      (fs::canonical(Tree.Path / "bin") / PROBLAB_PROGRAM_DIR_FROM_LAUNCHER / "lab3")
+          .lexically_normal();
+  EXPECT_EQ(r.Errors,
+            "problab: не удается запустить " + program.string() + ": No such file or directory\n");
+}
+
+// Without /proc the launcher cannot tell its own folder; argv[0] is whatever its caller chose,
+// so it refuses instead of starting a program from the folder argv[0] names.
+TEST_F(StandInTree, WithoutProcItRefusesRatherThanTrustArgv0) {
+  if (geteuid() != 0 || std::system("unshare -m true 2>/dev/null") != 0)
+    GTEST_SKIP() << "skipped: a mount namespace needs root and unshare";
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "skipped: the sanitizers' run time itself needs /proc";
+#endif
+  ScratchDir fake;  // a tree of eve's, with its own stand-in lab1
+  fs::copy(Tree.Path, fake.Path, fs::copy_options::recursive);
+  const std::string launcher = (Tree.Path / "bin" / "problab").string();
+  const std::string cmd = "cd '" + Work.Path.string() +
+                          "' && LC_ALL=C.UTF-8 unshare -m bash -c 'umount -l /proc && exec -a \"" +
+                          (fake / "bin" / "problab").string() + "\" \"" + launcher +
+                          "\" lab1' > out 2> err < /dev/null";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 127);
+  EXPECT_EQ(Work.Read("out"), "");  // neither stand-in ran
+  EXPECT_EQ(Work.Read("err"),
+            "problab: не удается узнать, где установлены работы: не читается /proc/self/exe: No "
+            "such file or directory (нужна смонтированная файловая система /proc)\n");
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_P(EndOfInput, StopsCleanlyWithTheFileComplete) {
   dir.Write("7", Smooth);
   const auto run = ProgramRun::Run(c.Program, dir, c.Keys);
   EXPECT_EQ(run.ExitCode, 1);
-  EXPECT_EQ(run.Errors, "problab: end of input\n");
+  EXPECT_EQ(run.Errors, "problab: стандартный ввод кончился\n");
   if (*c.File == 0) return;
   ASSERT_TRUE(dir.Exists(c.File)) << run.Output;
   const std::string text = ResultText(dir.Read(c.File));

@@ -85,7 +85,7 @@ TEST_F(GeneratorTest, MalformedClockIsAnErrorAtStart) {
   for (const char* value : bad) {
     setenv("PROBLAB_CLOCK", value, 1);
     EXPECT_EXIT(CheckClockSetting(), ::testing::ExitedWithCode(2),
-                "PROBLAB_CLOCK must be HH:MM:SS.CC")
+                "PROBLAB_CLOCK должно быть ЧЧ:ММ:СС.СС")
         << value;
   }
 }
