@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     }
     options.ClassDir = resolved;
   }
-  const std::string own = Launcher::OwnFolder(argv[0]);
+  const std::string own = Launcher::OwnFolder();
   const std::string launcher =
       FirstThere({own + "/" PROBLAB_BINDIR_FROM_PROGRAMDIR "/problab", own + "/problab"}, X_OK);
   const std::string page =
