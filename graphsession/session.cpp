@@ -174,7 +174,7 @@ void ShowPicture() {
 
 void BeforeWait() {
   SavePicture();
-  if (const PictureObserver tell = PicturesObserved()) tell(Screen().Pixels);
+  if (const PictureObserver tell = PicturesObserved()) tell(Screen());
   ShowPicture();
 }
 

@@ -26,6 +26,7 @@ class Dialogue {
   // The text screen (CP866 cells, row by row) when a key is taken; placed and cleared as the
   // console tells them since the last key.
   void ScreenAtKey(std::string_view cells, int columns, bool placed, bool cleared);
+  // A picture taken: its number, its file's name, and the PNG that the page shows.
   void Picture(int number, const std::string& name, const std::string& png);
   // A key byte taken (an extended key is two, 0 and its scan code, and counts as one key).
   void KeyByte(uint8_t code);

@@ -6,8 +6,9 @@ namespace Record {
 
 namespace {
 
-// The pictures are 640 x 200 pixels of a 4:3 screen: shown at 4:3, sharp on the screen, and
-// across the width of the page on paper, where they print dark on white.
+// The pictures are drawn at 1280 x 960, 4:3 as the screen showed them, and shown across the
+// width of the page: smoothed on the screen, where they are smaller than drawn and a stroke of a
+// label must not be dropped; unsmoothed on paper (about 180 pixels an inch on A4), dark on white.
 constexpr std::string_view Style = R"(
 body { font-family: sans-serif; margin: 1.5em auto; max-width: 52em; color: #000; background: #fff; }
 h1 { font-size: 1.3em; margin: 0 0 0.4em; }
@@ -22,8 +23,8 @@ hr.cleared { border: 0; border-top: 1px solid #999; margin: 0.6em 0; }
 h2 { font-size: 1.05em; margin: 1.2em 0 0.3em; }
 table.clocks td { font-family: monospace; padding: 0 1em 0 0; }
 figure { margin: 0.8em 0; }
-figure img { display: block; width: 640px; max-width: 100%; height: auto; aspect-ratio: 4 / 3;
-             image-rendering: pixelated; border: 1px solid #888; }
+figure img { display: block; width: 100%; height: auto; aspect-ratio: 4 / 3;
+             border: 1px solid #888; }
 figcaption { font-size: 0.85em; color: #444; margin-top: 0.2em; }
 p.ending { margin-top: 1em; font-style: italic; }
 @page { size: A4; margin: 15mm 15mm 15mm 18mm; }
@@ -32,7 +33,8 @@ p.ending { margin-top: 1em; font-style: italic; }
   pre { font-size: 8.5pt; }
   pre.screen { break-inside: avoid; page-break-inside: avoid; }
   figure { break-inside: avoid; page-break-inside: avoid; }
-  figure img { width: 100%; border: none; filter: invert(1); }  /* dark lines on white paper */
+  figure img { width: 100%; border: none; image-rendering: pixelated;
+               filter: invert(1); }  /* dark lines on white paper */
 }
 )";
 
@@ -127,7 +129,7 @@ std::string ReportText(std::string_view utf8) {
 std::string ReportPicture(int number, std::string_view fileName, std::string_view png) {
   const std::string caption =
       "Рисунок " + std::to_string(number) + " (" + EscapeHtml(fileName) + ")";
-  return "</pre>\n<figure><img width=\"640\" height=\"480\" alt=\"" + caption +
+  return "</pre>\n<figure><img width=\"1280\" height=\"960\" alt=\"" + caption +
          "\" src=\"data:image/png;base64," + Base64(png) + "\">\n<figcaption>" + caption +
          "</figcaption></figure>\n<pre>\n";
 }

@@ -1,9 +1,9 @@
 // report.html: one page that holds the whole record, for the notebook: the program's title, the
 // date beside the first clock read, whether the clock was fixed, then what the student saw in
 // order: the flowing transcript in monospace blocks, each text screen kept at a key as a block of
-// its own (a thin rule where the screen was cleared), each picture at its place (embedded as a
-// data URI: no other file, no script); at the end every clock the work read and the line that
-// reproduces them; a print style sheet for A4.
+// its own (a thin rule where the screen was cleared), each picture at its place (drawn at
+// 1280 x 960 and embedded as a data URI: no other file, no script); at the end every clock the
+// work read and the line that reproduces them; a print style sheet for A4.
 // The page is written as the work goes: the growing part, and an ending that each flush writes
 // anew, so that the file on the disk is always a whole page.
 #pragma once
@@ -27,6 +27,8 @@ struct ClockRead {
 
 std::string ReportStart(const ReportHead& head);  // up to the opening of the transcript block
 std::string ReportText(std::string_view utf8);    // transcript text, escaped
+// A picture at its place: png is the picture drawn at the report's size (record/printed_picture.h),
+// the caption names the 640 x 200 file that the record keeps and a replay compares.
 std::string ReportPicture(int number, std::string_view fileName, std::string_view png);
 // A text screen kept at a key: its rows, UTF-8; cleared puts a rule before it.
 std::string ReportScreen(std::string_view rowsUtf8, bool cleared);

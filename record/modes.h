@@ -26,7 +26,7 @@ void ScreenAtKey(std::string_view cells, int columns, bool placed, bool cleared)
 void KeyTaken(uint8_t code);
 void KeyWaiting();
 void Flush();
-void Picture(const GraphKit::Bitmap& pixels);
+void Picture(const GraphKit::Picture& picture);
 void EndOfInput();
 void OnSignal(int sig);
 }  // namespace Recorder
@@ -37,7 +37,7 @@ void Write(std::string_view cp866);
 void TextMoved();
 void ScreenAtKey(std::string_view cells, int columns, bool placed, bool cleared);
 void KeyTaken(uint8_t code);
-void Picture(const GraphKit::Bitmap& pixels);
+void Picture(const GraphKit::Picture& picture);
 bool NextKey(uint8_t& code, uint8_t& scan);
 bool KeyWasWaiting();
 }  // namespace Replayer

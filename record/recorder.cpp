@@ -14,6 +14,7 @@
 #include <string>
 
 #include "graphkit/picture_files.h"
+#include "graphkit/png_image.h"
 #include "record/dialogue.h"
 #include "record/growing_file.h"
 #include "record/html_report.h"
@@ -21,6 +22,7 @@
 #include "record/messages.h"
 #include "record/modes.h"
 #include "record/plain_files.h"
+#include "record/printed_picture.h"
 #include "record/session_file.h"
 #include "runtime/generator.h"
 #include "runtime/run_error.h"
@@ -255,16 +257,20 @@ void Flush() {
   FlushSession();
 }
 
-void Picture(const GraphKit::Bitmap& pixels) {
+void Picture(const GraphKit::Picture& picture) {
   State& s = S();
   if (s.Finished) return;
-  const GraphKit::PictureFiles::Taken t = s.Pictures.Take(pixels);
+  const GraphKit::PictureFiles::Taken t = s.Pictures.Take(picture.Pixels);
   if (!t.New) return;
   if (t.Failed) {
     Damage(GraphKit::PictureFileName(t.Number));
     return;
   }
-  s.Seen->Picture(t.Number, t.Name, t.Png);
+  const std::string printed = PrintedPicturePng(picture);
+  const std::string printedName = PrintedPictureName(t.Number);
+  if (printed.empty() || !GraphKit::WriteFileWhole(printed, s.Dir + "/" + printedName))
+    Damage(printedName);
+  s.Seen->Picture(t.Number, t.Name, printed);
   Flush();
 }
 

@@ -24,6 +24,7 @@
 #include "record/messages.h"
 #include "record/modes.h"
 #include "record/plain_files.h"
+#include "record/printed_picture.h"
 #include "record/record_limits.h"
 #include "record/scratch_folder.h"
 #include "record/session_file.h"
@@ -242,12 +243,14 @@ void KeyTaken(uint8_t code) {
   S().Seen->KeyByte(code);
 }
 
-void Picture(const GraphKit::Bitmap& pixels) {
+// The picture is compared as the framebuffer; the page shows it drawn at the report's size, as
+// the record's page did, from the replay's own drawing.
+void Picture(const GraphKit::Picture& picture) {
   State& s = S();
-  const GraphKit::PictureFiles::Taken t = s.Pictures.Take(pixels);
+  const GraphKit::PictureFiles::Taken t = s.Pictures.Take(picture.Pixels);
   if (!t.New) return;
-  s.Shown.push_back(pixels);
-  s.Seen->Picture(t.Number, t.Name, GraphKit::EncodePng(pixels));
+  s.Shown.push_back(picture.Pixels);
+  s.Seen->Picture(t.Number, t.Name, PrintedPicturePng(picture));
 }
 
 bool NextKey(uint8_t& code, uint8_t& scan) {

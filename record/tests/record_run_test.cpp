@@ -12,8 +12,10 @@
 #include <string>
 
 #include "graphkit/png_image.h"
+#include "record/html_report.h"
 #include "record/tests/golden_records.h"
 #include "runtime/cp866.h"
+#include "testsupport/png_file.h"
 #include "testsupport/program_run.h"
 #include "testsupport/tmux_terminal.h"
 
@@ -52,6 +54,39 @@ std::string Squeezed(const std::string& text) {
 // The verdict's own line, before the notes on the clock.
 std::string Verdict(const std::string& output) {
   return output.substr(0, output.find('\n') + 1);
+}
+
+// The picture drawn for the page: 1280 x 960, one bit a pixel (nothing but black and white),
+// embedded in the page as the file's bytes, and the framebuffer's own picture: every long line
+// of the framebuffer is a long line of the drawing in the rows that its row maps to.
+void ExpectPrintedBeside(const fs::path& framebuffer, const fs::path& printed,
+                         const std::string& page) {
+  const std::string bytes = ReadAll(printed);
+  int depth = 0, colourType = -1;
+  const GraphKit::Bitmap drawn = ProgramRun::ReadPng(bytes, depth, colourType);
+  ASSERT_EQ(drawn.Width, 1280) << printed;
+  ASSERT_EQ(drawn.Height, 960) << printed;
+  EXPECT_EQ(depth, 1) << printed;
+  EXPECT_EQ(colourType, 0) << printed;
+  EXPECT_NE(page.find("src=\"data:image/png;base64," + Record::Base64(bytes) + "\""),
+            std::string::npos)
+      << printed;
+  const GraphKit::Bitmap small = ProgramRun::ReadPngFile(framebuffer);
+  ASSERT_EQ(small.Width, 640);
+  const auto lit = [](const GraphKit::Bitmap& b, int y) {
+    int n = 0;
+    for (int x = 0; x < b.Width; ++x) n += b.Get(x, y);
+    return n;
+  };
+  int lines = 0;
+  for (int y = 0; y < small.Height; ++y) {
+    if (lit(small, y) < 100) continue;
+    ++lines;
+    int longest = 0;
+    for (int t = y * 960 / 200; t < (y + 1) * 960 / 200; ++t) longest = std::max(longest, lit(drawn, t));
+    EXPECT_GE(longest, 2 * lit(small, y) - 4) << printed << ", row " << y;
+  }
+  EXPECT_GT(lines, 0) << framebuffer;
 }
 
 class Lab3Record : public ::testing::Test {
@@ -97,11 +132,23 @@ TEST_F(Lab3Record, ThroughThePipeIsConfirmedAndEditedIsRefusedByItsLine) {
     ++embedded;
   EXPECT_EQ(embedded, 2u);
   EXPECT_NE(page.find("Работа завершена."), std::string::npos);
+  // The page shows each picture drawn at 1280 x 960, kept beside it.
+  for (const char* name : {"picture-001", "picture-002"})
+    ExpectPrintedBeside(Dir / (name + std::string(".png")),
+                        Dir / (name + std::string("-1280x960.png")), page);
 
+  // The replay's own page is the record's, its pictures drawn by the replay; the drawn files
+  // are no part of the verdict (the 640 x 200 pictures are compared), so they are not read.
+  const fs::path replayPage = Records / "replay.html";
+  setenv("PROBLAB_REPLAY_REPORT", replayPage.c_str(), 1);
+  fs::remove(Dir / "picture-001-1280x960.png");
+  WriteAll(Dir / "picture-002-1280x960.png", "not a picture");
   auto replayed = Replay(Dir);
+  unsetenv("PROBLAB_REPLAY_REPORT");
   EXPECT_EQ(replayed.ExitCode, 0) << replayed.Errors;
   EXPECT_EQ(Verdict(replayed.Output), "Запись подтверждена\n");
   EXPECT_EQ(replayed.Errors, "");
+  EXPECT_TRUE(ReadAll(replayPage) == page);
   // What the confirmation proves: the date beside the first clock, which PROBLAB_CLOCK fixed.
   EXPECT_NE(replayed.Output.find(", первый засев 10:20:30.40; часы заданы PROBLAB_CLOCK"),
             std::string::npos)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Records the golden sessions that record_run_tests replays: one run of each program with
-# scripted keys and a fixed clock, kept as a record folder here (its report.html left out: the
-# tests take the page its replay makes, record/tests/golden_records.h).
+# scripted keys and a fixed clock, kept as a record folder here (its report.html and the
+# pictures drawn for it left out: the tests take the page its replay makes,
+# record/tests/golden_records.h, and a replay reads only the 640 x 200 pictures).
 # The files named after the keys (a variant file) are placed in the run's working folder; the
 # record keeps them in its files/ as it keeps whatever a student's program reads, and a replay
 # finds them there. A record of a program's scripted full run keeps no transcript of its own:
@@ -30,7 +31,7 @@ record() {  # NAME PROGRAM KEYS [FILE|FOLDER/...]; KEYS "@FILE" are the bytes of
   (cd "$work" && printf '%s' "$keys" |
     LC_ALL=C.UTF-8 PROBLAB_GRAPHICS=none PROBLAB_CLOCK=10:20:30.40 \
       PROBLAB_RECORD="$here/$name" "$bin/$program" >/dev/null 2>&1) || true
-  rm -f "$here/$name/report.html"
+  rm -f "$here/$name/report.html" "$here/$name"/picture-*-1280x960.png
   sed -i 's/^date .*/date 2026-01-01 00:00:00/' "$here/$name/session"  # a replay reads no date
   rm -rf "$work"
   echo "$name: $(grep -c . "$here/$name/transcript.txt") lines, $(ls "$here/$name" | grep -c png) pictures"
