@@ -34,7 +34,7 @@ set(may_lab6 labkit textmenu graphsession graphkit ${program_base})
 set(may_lab7 labkit graphsession graphkit ${program_base})
 # The commands that start the programs as processes, and link none of them
 set(may_launcher record suite runtime)
-set(may_serve launcher suite runtime)
+set(may_serve launcher class suite runtime)
 # The class is the server's and the teacher's: it knows the suite's table of works, not how a
 # work runs or is recorded.
 set(may_class suite runtime)

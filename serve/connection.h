@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "serve/class_server.h"
 #include "serve/registry.h"
 #include "serve/routes.h"
 
@@ -29,6 +30,12 @@ struct Shared {
   bool Tls;
   int Connections = 0;
   int MaxConnections = 0;
+  ClassServer* Class = nullptr;  // with --class
+
+  // Whose sessions a request may see: its browser's, or in a class its student's.
+  std::string OwnerOf(const Request& req) const {
+    return Class ? Class->OwnerOf(req) : BrowserOf(req);
+  }
 };
 
 // Counts a live connection for as long as it lives.
@@ -236,7 +243,12 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
     }
     Request req = Parser->release();
     if (websocket::is_upgrade(req)) return Upgrade(req);
-    Send(Route(req, {Sh.ThePage, Sh.Sessions, Sh.Tls}));
+    if (Sh.Class &&
+        Sh.Class->Handle(req, PeerAddress(), [self = this->shared_from_this()](Response r) {
+          self->Send(std::move(r));
+        }))
+      return;
+    Send(Route(req, {Sh.ThePage, Sh.Sessions, Sh.Tls, Sh.OwnerOf(req)}));
   }
 
   void Upgrade(const Request& req) {
@@ -246,8 +258,12 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
     if (!target)
       return Send(MessagePage(http::status::not_found, "Нет такой работы или сеанса.",
                               req.version(), false));
+    std::string owner = Sh.OwnerOf(req);
+    if (Sh.Class && owner.empty())
+      return Send(
+          MessagePage(http::status::forbidden, "Войдите по своему коду.", req.version(), false));
     auto viewer = std::make_shared<SocketViewer<Stream>>(std::move(S), Sh, std::move(Token));
-    viewer->Accept(req, *target, BrowserOf(req));
+    viewer->Accept(req, *target, std::move(owner));
   }
 
   void Send(Response response) {
@@ -263,6 +279,12 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
                             });
         },
         Reply);
+  }
+
+  std::string PeerAddress() {
+    beast::error_code e;
+    const auto peer = beast::get_lowest_layer(S).socket().remote_endpoint(e);
+    return e ? std::string() : peer.address().to_string();
   }
 
   void Close() {

@@ -40,6 +40,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   options.Folder = resolved;
+  if (!options.ClassDir.empty()) {
+    if (realpath(options.ClassDir.c_str(), resolved) == nullptr) {
+      std::perror(("problab serve: " + options.ClassDir).c_str());
+      return 2;
+    }
+    options.ClassDir = resolved;
+  }
   const std::string own = Launcher::OwnFolder();
   const std::string launcher =
       FirstThere({own + "/" PROBLAB_BINDIR_FROM_PROGRAMDIR "/problab", own + "/problab"}, X_OK);

@@ -62,7 +62,7 @@ Parsed ParseOptions(const std::vector<std::string>& args) {
     }
     const bool takesValue = a == "--listen" || a == "--folder" || a == "--max-sessions" ||
                             a == "--tls-cert" || a == "--tls-key" || a == "--grace" ||
-                            a == "--idle";
+                            a == "--idle" || a == "--class";
     if (!takesValue) return {std::nullopt, std::string("неизвестный аргумент \""_cp866) + a + "\""};
     if (i + 1 == args.size()) return {std::nullopt, a + std::string(": нет значения"_cp866)};
     const std::string& v = args[++i];
@@ -72,6 +72,9 @@ Parsed ParseOptions(const std::vector<std::string>& args) {
       ok = ParseListen(v, o);
     } else if (a == "--folder") {
       o.Folder = v;
+      ok = !v.empty();
+    } else if (a == "--class") {
+      o.ClassDir = v;
       ok = !v.empty();
     } else if (a == "--max-sessions") {
       ok = ParseNumber(v, 1, 10000, o.MaxSessions);
@@ -104,6 +107,9 @@ std::string HelpText() {
       "  --folder КАТАЛОГ     каталог сервера (по умолчанию текущий): его файлы\n"
       "                       вариантов копируются в каталог каждого сеанса,\n"
       "                       сеансы и их записи - в КАТАЛОГ/sessions/\n"
+      "  --class КАТАЛОГ      класс (problab class init): вход по коду студента,\n"
+      "                       работы в каталоге студента, каждая попытка записана,\n"
+      "                       таблица преподавателя по его коду\n"
       "  --max-sessions N     не больше N работ одновременно (по умолчанию 100)\n"
       "  --tls-cert ФАЙЛ --tls-key ФАЙЛ\n"
       "                       HTTPS: сертификат и ключ в формате PEM\n"

@@ -13,6 +13,7 @@ struct Options {
   std::string Address = "127.0.0.1";
   unsigned short Port = 8080;
   std::string Folder = ".";
+  std::string ClassDir;  // --class: students log in, their works and records in a class folder
   int MaxSessions = 100;
   std::string TlsCert, TlsKey;
   bool InsecureLan = false;

@@ -60,17 +60,27 @@ Registry::Created Registry::Create(const std::string& owner, std::string_view wo
   if (Full()) return {nullptr, "busy"};
   WorkSession::Info info{RandomId(), owner, std::string(work), {}, Clock::now()};
   std::string error;
-  auto place = MakeSessionPlace(Opts.Folder, info.Work, info.Id, error);
-  if (!place) {
-    std::fprintf(stderr, "problab serve: %s\n", error.c_str());
-    return {nullptr, "failed"};
+  Placement placement;
+  if (Place) {
+    auto placed = Place(owner, info.Work, info.Id, error);
+    if (!placed) return {nullptr, error};
+    placement = std::move(*placed);
+  } else {
+    auto place = MakeSessionPlace(Opts.Folder, info.Work, info.Id, error);
+    if (!place) {
+      std::fprintf(stderr, "problab serve: %s\n", error.c_str());
+      return {nullptr, "failed"};
+    }
+    placement.Place = *place;
+    placement.Hidden = SessionsRoot(Opts.Folder);
   }
-  info.Place = *place;
+  info.Place = placement.Place;
   Launch launch = Base;
   launch.Work = info.Work;
-  launch.WorkDir = place->WorkDir;
-  launch.RecordDir = place->RecordDir;
-  launch.HiddenDir = SessionsRoot(Opts.Folder);
+  launch.WorkDir = placement.Place.WorkDir;
+  launch.RecordDir = placement.Place.RecordDir;
+  launch.HiddenDir = placement.Hidden;
+  launch.Writable = placement.Writable;
   launch.Columns = size.Columns;
   launch.Rows = size.Rows;
   launch.PixelWidth = size.PixelWidth;

@@ -6,7 +6,9 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +28,19 @@ class Registry {
     std::string Refusal;  // "busy" or "failed" when there is none
   };
   Created Create(const std::string& owner, std::string_view work, const TerminalSize& size);
+
+  // Where a session runs and keeps its record: by default a fresh folder under --folder with
+  // a copy of its variant files; a class gives each student's own (serve/class_server.h).
+  struct Placement {
+    SessionPlace Place;
+    std::string Hidden;                 // hidden from the work
+    std::vector<std::string> Writable;  // the only places it writes
+  };
+  // The placement of a new session, or nothing with the refusal ("failed", ...) set.
+  using Placer = std::function<std::optional<Placement>(
+      const std::string& owner, const std::string& work, const std::string& id,
+      std::string& refusal)>;
+  void PlaceWith(Placer placer) { Place = std::move(placer); }
   bool Full() const { return Running() >= Opts.MaxSessions; }
   std::shared_ptr<WorkSession> Find(const std::string& id) const;
   std::vector<std::shared_ptr<WorkSession>> OfOwner(const std::string& owner) const;
@@ -39,6 +54,7 @@ class Registry {
   boost::asio::io_context& Io;
   Options Opts;
   Launch Base;
+  Placer Place;
   std::map<std::string, std::shared_ptr<WorkSession>> Sessions;
   std::map<pid_t, std::string> ByPid;
   boost::asio::signal_set Children;

@@ -77,10 +77,10 @@ std::string SessionsJson(const Registry& r, const std::string& owner) {
 Response Download(const Request& req, const Context& c, std::string_view rest) {
   const std::string id(rest.substr(0, rest.find('/')));
   const auto session = IsId(id) ? c.Sessions.Find(id) : nullptr;
-  const std::string owner = BrowserOf(req);
+  const std::string& owner = c.Owner;
   if (!session || owner.empty() || session->About().Owner != owner) return NotFound(req);
   rest.remove_prefix(std::min(rest.size(), id.size() + 1));
-  std::string dir, name, disposition;
+  std::string dir, name, download;
   if (rest == "report") {
     dir = session->About().Place.RecordDir;
     name = "report.html";
@@ -89,13 +89,23 @@ Response Download(const Request& req, const Context& c, std::string_view rest) {
     if (!decoded) return NotFound(req);
     dir = session->About().Place.WorkDir;
     name = *decoded;
-    disposition =
-        "attachment; filename*=UTF-8''" + PercentEncoded(name.substr(name.rfind('/') + 1));
+    download = name.substr(name.rfind('/') + 1);
   } else {
     return NotFound(req);
   }
   const int fd = OpenInside(dir, name);
   if (fd < 0) return NotFound(req);
+  return FileReply(req, fd, download);
+}
+
+}  // namespace
+
+StringResponse PlainReply(const Request& req, http::status status, std::string type,
+                          std::string body) {
+  return Reply(req, status, std::move(type), std::move(body));
+}
+
+Response FileReply(const Request& req, int fd, const std::string& downloadName) {
   FileResponse res{http::status::ok, req.version()};
   boost::beast::file file;
   file.native_handle(fd);
@@ -106,20 +116,19 @@ Response Download(const Request& req, const Context& c, std::string_view rest) {
   res.set(http::field::server, "problab");
   res.set("X-Content-Type-Options", "nosniff");
   res.set(http::field::cache_control, "no-store");
-  if (disposition.empty()) {
+  if (downloadName.empty()) {
     res.set(http::field::content_type, "text/html; charset=utf-8");
     // The report is a document of its own: no script, nothing fetched.
     res.set("Content-Security-Policy",
             "default-src 'none'; img-src data:; style-src 'unsafe-inline'; sandbox");
   } else {
     res.set(http::field::content_type, "application/octet-stream");
-    res.set(http::field::content_disposition, disposition);
+    res.set(http::field::content_disposition,
+            "attachment; filename*=UTF-8''" + PercentEncoded(downloadName));
   }
   res.keep_alive(req.keep_alive());
   return res;
 }
-
-}  // namespace
 
 StringResponse MessagePage(http::status status, std::string_view russianUtf8, unsigned version,
                            bool keepAlive) {
@@ -138,8 +147,7 @@ Response Route(const Request& req, const Context& c) {
   const std::string_view path = target.substr(0, target.find('?'));
   if (path == "/api/works") return Reply(req, http::status::ok, "application/json", WorksJson());
   if (path == "/api/sessions")
-    return Reply(req, http::status::ok, "application/json",
-                 SessionsJson(c.Sessions, BrowserOf(req)));
+    return Reply(req, http::status::ok, "application/json", SessionsJson(c.Sessions, c.Owner));
   if (path.starts_with("/s/")) return Download(req, c, path.substr(3));
   if (path == "/ws")
     return MessagePage(http::status::bad_request, "Этот адрес - для страницы работы.",
@@ -162,17 +170,23 @@ Response Route(const Request& req, const Context& c) {
   return res;
 }
 
-std::string BrowserOf(const Request& req) {
+std::string CookieValue(const Request& req, std::string_view name,
+                        bool (*valid)(std::string_view value)) {
   const auto it = req.find(http::field::cookie);
   if (it == req.end()) return {};
   const std::string_view all = it->value();
-  const std::string key = std::string(Cookie) + "=";
+  const std::string key = std::string(name) + "=";
   for (std::size_t at = all.find(key); at != std::string_view::npos; at = all.find(key, at + 1)) {
     if (at != 0 && all[at - 1] != ' ' && all[at - 1] != ';') continue;
-    const std::string_view value = all.substr(at + key.size(), 32);
-    if (IsId(value)) return std::string(value);
+    const std::string_view rest = all.substr(at + key.size());
+    const std::string_view value = rest.substr(0, rest.find(';'));
+    if (valid(value)) return std::string(value);
   }
   return {};
+}
+
+std::string BrowserOf(const Request& req) {
+  return CookieValue(req, Cookie, IsId);
 }
 
 bool OriginAllowed(const Request& req) {

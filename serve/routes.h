@@ -24,6 +24,7 @@ struct Context {
   const Page& ThePage;
   const Registry& Sessions;
   bool Tls;
+  std::string Owner;  // whose sessions the request may see: its browser, or a class's student
 };
 
 Response Route(const Request& request, const Context& context);
@@ -32,6 +33,16 @@ Response Route(const Request& request, const Context& context);
 StringResponse MessagePage(http::status status, std::string_view russianUtf8, unsigned version,
                            bool keepAlive);
 
+// A reply of the server's headers (no caching, no sniffing, no frames) with the body.
+StringResponse PlainReply(const Request& request, http::status status, std::string type,
+                          std::string body);
+// A file opened for reading (it is closed in any case): a report shown as a document of its
+// own, or, with a name, a download of that name.
+Response FileReply(const Request& request, int fd, const std::string& downloadName = "");
+
+// The first value of the request's cookie NAME that is valid, or "".
+std::string CookieValue(const Request& request, std::string_view name,
+                        bool (*valid)(std::string_view value));
 // The browser's cookie, or "" when it has none (or a malformed one).
 std::string BrowserOf(const Request& request);
 // A browser's WebSocket comes from a page of this server: its Origin names the Host it asked.

@@ -128,6 +128,16 @@ int Run(const Options& o, const std::string& launcher, const std::string& pageFo
                  "only\n");
   Registry registry(io, o, base);
   Shared shared{registry, page, tls.has_value()};
+  std::optional<ClassServer> inClass;
+  if (!o.ClassDir.empty()) {
+    inClass.emplace(io, registry, page, o.ClassDir, launcher, tls.has_value());
+    std::string error;
+    if (!inClass->Open(error)) {
+      std::fprintf(stderr, "problab serve: --class %s: %s\n", o.ClassDir.c_str(), error.c_str());
+      return 1;
+    }
+    shared.Class = &*inClass;
+  }
   // Each session takes a descriptor for its terminal and one or two for its socket.
   shared.MaxConnections = std::max(64, RaiseDescriptorLimit() - o.MaxSessions - 32);
   beast::error_code e;
@@ -148,8 +158,9 @@ int Run(const Options& o, const std::string& launcher, const std::string& pageFo
                  o.Address.c_str());
   const std::string host =
       o.Address.find(':') == std::string::npos ? o.Address : "[" + o.Address + "]";
-  std::fprintf(stderr, "problab serve: %s://%s:%u/ (folder %s%s)\n", tls ? "https" : "http",
-               host.c_str(), listener->Port(), o.Folder.c_str(),
+  std::fprintf(stderr, "problab serve: %s://%s:%u/ (%s %s%s)\n", tls ? "https" : "http",
+               host.c_str(), listener->Port(), inClass ? "class" : "folder",
+               (inClass ? o.ClassDir : o.Folder).c_str(),
                base.Sandbox ? ", bubblewrap" : "");
   asio::signal_set stop(io, SIGINT, SIGTERM);
   stop.async_wait([&io](beast::error_code, int) { io.stop(); });

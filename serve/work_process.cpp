@@ -19,37 +19,18 @@ namespace {
 constexpr const char* Bwrap = "/usr/bin/bwrap";
 
 // Read-only system, a fresh /dev, /proc and /tmp, no network, its own process and IPC
-// namespaces; the session's folder is the one place it writes. No --new-session: the work's
-// controlling terminal is the session's pseudo-terminal, which nobody else holds.
-// The other sessions' folders are hidden under an empty one.
-std::vector<std::string> SandboxArgs(const Launch& l, const std::string& writable) {
+// namespaces; the session's folder (or the places the launch names) is all it writes. No
+// --new-session: the work's controlling terminal is the session's pseudo-terminal, which
+// nobody else holds. The other sessions' folders are hidden under an empty one.
+std::vector<std::string> SandboxArgs(const Launch& l, const std::vector<std::string>& writable) {
   const std::string& programs = l.ProgramTree.empty() ? std::string("/") : l.ProgramTree;
-  return {Bwrap,
-          "--ro-bind",
-          "/",
-          "/",
-          "--dev",
-          "/dev",
-          "--proc",
-          "/proc",
-          "--tmpfs",
-          "/tmp",
-          "--ro-bind",
-          programs,
-          programs,
-          "--tmpfs",
-          l.HiddenDir,
-          "--bind",
-          writable,
-          writable,
-          "--unshare-net",
-          "--unshare-pid",
-          "--unshare-ipc",
-          "--unshare-uts",
-          "--die-with-parent",
-          "--chdir",
-          l.WorkDir,
-          "--"};
+  std::vector<std::string> args{Bwrap,    "--ro-bind", "/",      "/",         "--dev",
+                                "/dev",   "--proc",    "/proc",  "--tmpfs",   "/tmp",
+                                "--ro-bind", programs, programs, "--tmpfs",   l.HiddenDir};
+  for (const std::string& place : writable) args.insert(args.end(), {"--bind", place, place});
+  args.insert(args.end(), {"--unshare-net", "--unshare-pid", "--unshare-ipc", "--unshare-uts",
+                           "--die-with-parent", "--chdir", l.WorkDir, "--"});
+  return args;
 }
 
 std::string Parent(const std::string& path) {
@@ -104,7 +85,9 @@ Started StartWork(const Launch& launch) {
   // Everything the child needs is made before the fork.
   std::vector<std::string> args;
   if (launch.Sandbox) {
-    args = SandboxArgs(launch, Parent(launch.RecordDir));
+    args = SandboxArgs(launch, launch.Writable.empty()
+                                   ? std::vector<std::string>{Parent(launch.RecordDir)}
+                                   : launch.Writable);
     // bubblewrap, in the terminal's foreground group, ignores the hang-up that ends the work,
     // lest it die first and take the work with it before its record is closed; the work gets
     // the signal's default back, and so its own handler.

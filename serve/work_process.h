@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace Serve {
 
@@ -25,6 +26,8 @@ struct Launch {
   std::string WorkDir;    // the work's own folder, its only writable place
   std::string RecordDir;  // PROBLAB_RECORD; its parent is writable too
   std::string HiddenDir;  // the folder of all sessions, hidden from the work
+  // When given, the only places it writes (else RecordDir's parent, which holds WorkDir).
+  std::vector<std::string> Writable;
   // The tree of the launcher and the works (its bin/ and libexec/), kept in sight over the
   // sandbox's empty /tmp, where a build tree may lie.
   std::string ProgramTree;

@@ -3,11 +3,12 @@
 // layer; the tab is closed and a new one finds the session and gets the picture back; the work is
 // typed to its end, the report downloads, and the record the server kept confirms on replay.
 // node browser_test.mjs BIN_DIR SOURCE_DIR
-import { spawn, spawnSync, execFileSync } from 'node:child_process';
+import { spawnSync, execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync, readdirSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
+import { onPath, startServer, picturePixels, until as waitFor, typeLine } from './browser_support.mjs';
 
 const require = createRequire(import.meta.url);
 const puppeteer = require('puppeteer-core');
@@ -19,60 +20,8 @@ function fail(message) {
   throw new Error(message);
 }
 
-function onPath(name) {
-  for (const dir of (process.env.PATH || '').split(':')) {
-    const candidate = path.join(dir || '.', name);
-    try {
-      execFileSync('test', ['-x', candidate]);
-      return candidate;
-    } catch {}
-  }
-  return null;
-}
-
-function startServer(folder) {
-  const server = spawn(path.join(binDir, 'problab-serve'), ['--listen', '127.0.0.1:0', '--folder', folder],
-                       { stdio: ['ignore', 'inherit', 'pipe'] });
-  return new Promise((resolve, reject) => {
-    let text = '';
-    server.stderr.on('data', (d) => {
-      text += d;
-      process.stderr.write(d);
-      const m = /:\/\/127\.0\.0\.1:(\d+)\//.exec(text);
-      if (m) resolve({ server, port: Number(m[1]) });
-    });
-    server.on('exit', () => reject(new Error('the server ended: ' + text)));
-  });
-}
-
-// The non-black pixels of the image add-on's canvas layers (the text is drawn as DOM).
-async function picturePixels(page) {
-  return page.evaluate(() => {
-    let lit = 0;
-    for (const c of document.querySelectorAll('#terminal canvas')) {
-      if (!c.width || !c.height) continue;
-      const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-      for (let i = 0; i < data.length; i += 4) if (data[i] + data[i + 1] + data[i + 2] > 60) ++lit;
-    }
-    return lit;
-  });
-}
-
-async function until(what, test, ms = 20000) {
-  const end = Date.now() + ms;
-  for (;;) {
-    const value = await test();
-    if (value) return value;
-    if (Date.now() > end) fail('timed out waiting for ' + what);
-    await new Promise((r) => setTimeout(r, 100));
-  }
-}
-
-async function typeLine(page, line) {
-  if (line) await page.keyboard.type(line);
-  await page.keyboard.press('Enter');
-  await new Promise((r) => setTimeout(r, 150));
-}
+// Waits as the support's until does, failing this test.
+const until = (what, test, ms) => waitFor(what, test, fail, ms);
 
 const chromium = onPath('chromium') || onPath('chromium-browser');
 if (!chromium) {
@@ -83,7 +32,7 @@ const scratch = mkdtempSync(path.join(tmpdir(), 'problab-browser-'));
 const folder = path.join(scratch, 'server');
 execFileSync('mkdir', ['-p', folder]);
 writeFileSync(path.join(folder, 'Rout'), 'out/\r\n');
-const { server, port } = await startServer(folder);
+const { server, port } = await startServer(binDir, ['--folder', folder]);
 const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
               '--disable-component-update', '--disable-sync', '--window-size=1280,900'];
 if (process.getuid() === 0) args.push('--no-sandbox');
