@@ -16,27 +16,6 @@ namespace Serve {
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Bytes into path in one step: a new file beside it, renamed over it.
-bool Replace(const std::string& path, const std::string& bytes) {
-  const std::string fresh = path + ".new";
-  const int fd = open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0640);
-  if (fd < 0) return false;
-  const bool ok =
-      write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && fsync(fd) == 0;
-  if (close(fd) != 0 || !ok || rename(fresh.c_str(), path.c_str()) != 0) {
-    unlink(fresh.c_str());
-    return false;
-  }
-  return true;
-}
-
 std::string StudentRecords(const std::string& classDir, const std::string& id) {
   return Class::RecordsDir(classDir) + "/" + id;
 }
@@ -50,15 +29,48 @@ std::string Field(const std::string& text, const std::string& key) {
 
 }  // namespace
 
+std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool ReplaceFile(const std::string& path, const std::string& bytes) {
+  const std::string fresh = path + ".new";
+  const int fd = open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0640);
+  if (fd < 0) return false;
+  const bool ok =
+      write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && fsync(fd) == 0;
+  if (close(fd) != 0 || !ok || rename(fresh.c_str(), path.c_str()) != 0) {
+    unlink(fresh.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::vector<CopyOf> LoadCopies(const std::string& recordDir) {
+  std::vector<CopyOf> copies;
+  std::istringstream in(ReadWhole(recordDir + "/" + CopiesFile));
+  for (CopyOf c; in >> c.Student >> c.Attempt;) copies.push_back(c);
+  return copies;
+}
+
+bool SaveCopies(const std::string& recordDir, const std::vector<CopyOf>& copies) {
+  std::string text;
+  for (const CopyOf& c : copies) text += c.Student + " " + c.Attempt + "\n";
+  return ReplaceFile(recordDir + "/" + CopiesFile, text);
+}
+
 bool SaveVerdict(const std::string& recordDir, const Verdict& v) {
   std::string summary = v.Summary;
   std::replace(summary.begin(), summary.end(), '\n', ' ');
-  return Replace(recordDir + "/" + VerdictFile,
+  return ReplaceFile(recordDir + "/" + VerdictFile,
                  "kind " + v.Kind + "\nsummary " + summary + "\n\n" + v.Detail);
 }
 
 std::optional<Verdict> LoadVerdict(const std::string& recordDir) {
-  const std::string text = ReadAll(recordDir + "/" + VerdictFile);
+  const std::string text = ReadWhole(recordDir + "/" + VerdictFile);
   const std::size_t blank = text.find("\n\n");
   if (!text.starts_with("kind ") || blank == std::string::npos) return std::nullopt;
   const std::string head = text.substr(0, blank + 1);
@@ -68,7 +80,7 @@ std::optional<Verdict> LoadVerdict(const std::string& recordDir) {
 std::map<std::string, std::string> HandedInMarks(const std::string& classDir,
                                                  const std::string& id) {
   std::map<std::string, std::string> marks;
-  std::istringstream in(ReadAll(StudentRecords(classDir, id) + "/handed-in"));
+  std::istringstream in(ReadWhole(StudentRecords(classDir, id) + "/handed-in"));
   for (std::string work, attempt; in >> work >> attempt;) marks[work] = attempt;
   return marks;
 }
@@ -80,7 +92,7 @@ bool MarkHandedIn(const std::string& classDir, const std::string& id, const std:
     marks[a.Work] = a.Name;
     std::string text;
     for (const auto& [work, name] : marks) text += work + " " + name + "\n";
-    return Replace(StudentRecords(classDir, id) + "/handed-in", text);
+    return ReplaceFile(StudentRecords(classDir, id) + "/handed-in", text);
   }
   return false;
 }
@@ -95,10 +107,11 @@ std::vector<Attempt> AttemptsOf(const std::string& classDir, const std::string& 
     const std::size_t dash = name.rfind('-');
     a.Work = name.substr(0, dash - 11);
     const std::string dir = records + "/" + name;
-    const std::string began = Field(ReadAll(dir + "/session"), "date");
+    const std::string began = Field(ReadWhole(dir + "/session"), "date");
     a.Began = began.empty() ? name.substr(dash - 10, 10) : began;
     a.End = RecordedEnd(dir);
     a.Checked = LoadVerdict(dir);
+    a.Copies = LoadCopies(dir);
     out.push_back(std::move(a));
   }
   const auto marks = HandedInMarks(classDir, id);

@@ -18,12 +18,29 @@ inline constexpr const char* VerdictFile = "verdict";
 bool SaveVerdict(const std::string& recordDir, const Verdict& verdict);
 std::optional<Verdict> LoadVerdict(const std::string& recordDir);
 
+// Bytes into path in one step: a new file beside it, renamed over it; false when it failed and
+// the old file stands.
+bool ReplaceFile(const std::string& path, const std::string& bytes);
+// The whole of a small file, "" when it cannot be read.
+std::string ReadWhole(const std::string& path);
+
+// Another student's attempt with the same program, clock and keys (class_copies.h), kept
+// beside the record, one "ID ATTEMPT" a line.
+inline constexpr const char* CopiesFile = "copies";
+struct CopyOf {
+  std::string Student, Attempt;
+  bool operator==(const CopyOf&) const = default;
+};
+std::vector<CopyOf> LoadCopies(const std::string& recordDir);
+bool SaveCopies(const std::string& recordDir, const std::vector<CopyOf>& copies);
+
 struct Attempt {
   std::string Name;  // WORK-DATE-N, the folder's name
   std::string Work;
   std::string Began;  // "YYYY-MM-DD HH:MM:SS" of the record, else the folder's date
   std::string End;    // "complete", "early: ...", "" while running or without a record
   std::optional<Verdict> Checked;
+  std::vector<CopyOf> Copies;  // the other students' attempts it is one work with
   bool HandedIn = false;
 };
 

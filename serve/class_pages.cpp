@@ -27,7 +27,9 @@ bool IsRunning(const std::vector<RunningAttempt>& running, const std::string& st
   return false;
 }
 
-std::string AttemptJson(const Attempt& a, bool running) {
+// The teacher sees whose work an attempt is one with; the student only that it is one with
+// another's, since other students' names and records are the teacher's.
+std::string AttemptJson(const Attempt& a, bool running, bool forTeacher) {
   std::string out = "{\"name\":" + JsonString(a.Name) + ",\"work\":" + JsonString(a.Work) +
                     ",\"began\":" + JsonString(a.Began) + ",\"end\":" + JsonString(a.End) +
                     ",\"running\":" + (running ? "true" : "false") +
@@ -35,15 +37,23 @@ std::string AttemptJson(const Attempt& a, bool running) {
   if (a.Checked)
     out += ",\"verdict\":" + JsonString(a.Checked->Kind) +
            ",\"summary\":" + JsonString(a.Checked->Summary);
+  if (!a.Copies.empty() && !forTeacher) out += ",\"copied\":true";
+  if (!a.Copies.empty() && forTeacher) {
+    out += ",\"copies\":[";
+    for (const CopyOf& c : a.Copies)
+      out += std::string(out.back() == '[' ? "" : ",") + "{\"student\":" + JsonString(c.Student) +
+             ",\"attempt\":" + JsonString(c.Attempt) + "}";
+    out += "]";
+  }
   return out + "}";
 }
 
 std::string AttemptsJson(const std::vector<Attempt>& attempts, const std::string& student,
-                         const std::vector<RunningAttempt>& running) {
+                         const std::vector<RunningAttempt>& running, bool forTeacher) {
   std::string out = "[";
   for (const Attempt& a : attempts) {
     if (out.size() > 1) out += ",";
-    out += AttemptJson(a, IsRunning(running, student, a.Name));
+    out += AttemptJson(a, IsRunning(running, student, a.Name), forTeacher);
   }
   return out + "]";
 }
@@ -68,7 +78,7 @@ std::string CsvField(const std::string& text) {
   return out + "\"";
 }
 
-std::string VerdictWords(const Attempt& a) {
+std::string CheckWords(const Attempt& a) {
   if (!a.Checked) return a.End.empty() ? "идет или прервана" : "проверяется";
   const std::string& k = a.Checked->Kind;
   const std::string& why = a.Checked->Summary;
@@ -80,6 +90,13 @@ std::string VerdictWords(const Attempt& a) {
   return "не проверена: " + why;
 }
 
+// The check's words, and whose work the attempt is a copy of.
+std::string VerdictWords(const Attempt& a) {
+  std::string copies;
+  for (const CopyOf& c : a.Copies) copies += (copies.empty() ? "" : ", ") + c.Student;
+  return copies.empty() ? CheckWords(a) : CheckWords(a) + "; копия работы " + copies;
+}
+
 }  // namespace
 
 std::string StudentJson(const std::string& classDir, const Class::Person& student,
@@ -87,7 +104,7 @@ std::string StudentJson(const std::string& classDir, const Class::Person& studen
                         const std::vector<RunningAttempt>& running) {
   return "{\"id\":" + JsonString(student.Id) + ",\"name\":" + JsonString(student.Name) +
          ",\"files\":" + Strings(files) +
-         ",\"attempts\":" + AttemptsJson(AttemptsOf(classDir, student.Id), student.Id, running) +
+         ",\"attempts\":" + AttemptsJson(AttemptsOf(classDir, student.Id), student.Id, running, false) +
          "}";
 }
 
@@ -99,7 +116,7 @@ std::string TableJson(const std::string& classDir, const std::vector<RunningAtte
     for (const Class::Student& s : roster->Students) {
       if (students.size() > 1) students += ",";
       students += "{\"id\":" + JsonString(s.Id) + ",\"name\":" + JsonString(s.Name) +
-                  ",\"attempts\":" + AttemptsJson(AttemptsOf(classDir, s.Id), s.Id, running) + "}";
+                  ",\"attempts\":" + AttemptsJson(AttemptsOf(classDir, s.Id), s.Id, running, true) + "}";
     }
   std::string now = "[";
   for (const RunningAttempt& r : running) {

@@ -56,7 +56,8 @@ ClassServer::ClassServer(boost::asio::io_context& io, Registry& registry, const 
       ThePage(page),
       Dir(std::move(classDir)),
       Login(io, Dir, tls, std::move(clock)),
-      Verdicts(io, std::move(launcher)),
+      Copies(io),
+      Verdicts(io, std::move(launcher), [this](const std::string& dir) { Copies.Compare(dir); }),
       Watcher(io) {}
 
 bool ClassServer::Open(std::string& error) {
@@ -70,8 +71,13 @@ bool ClassServer::Open(std::string& error) {
                             std::string& refusal) { return Place(owner, work, id, refusal); });
   // Attempts left unchecked by an earlier run of the server (it stopped while they ran).
   for (const Class::Student& s : roster->Students)
-    for (const Attempt& a : AttemptsOf(Dir, s.Id))
-      if (!a.Checked) Verdicts.Check(Class::RecordsDir(Dir) + "/" + s.Id + "/" + a.Name);
+    for (const Attempt& a : AttemptsOf(Dir, s.Id)) {
+      const std::string dir = Class::RecordsDir(Dir) + "/" + s.Id + "/" + a.Name;
+      if (a.Checked)
+        Copies.Know(dir);
+      else
+        Verdicts.Check(dir);
+    }
   Watch();
   return true;
 }

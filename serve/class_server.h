@@ -13,6 +13,7 @@
 #include <string>
 
 #include "class/clock.h"
+#include "serve/class_copies.h"
 #include "serve/class_login.h"
 #include "serve/class_pages.h"
 #include "serve/class_verdicts.h"
@@ -55,6 +56,7 @@ class ClassServer {
   const Page& ThePage;
   std::string Dir;
   ClassLogin Login;
+  CopyFinder Copies;  // before the verdicts, which tell it of each one kept
   VerdictKeeper Verdicts;
   struct Placed {
     RunningAttempt About;

@@ -6,8 +6,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "serve/class_attempts.h"
@@ -76,13 +74,6 @@ pid_t Spawn(const CheckCommand& command, int& output) {
   return pid;
 }
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 }  // namespace
 
 struct VerdictKeeper::Job {
@@ -96,8 +87,9 @@ struct VerdictKeeper::Job {
   bool TimedOut = false;
 };
 
-VerdictKeeper::VerdictKeeper(asio::io_context& io, std::string launcher)
-    : Io(io), Launcher(std::move(launcher)) {}
+VerdictKeeper::VerdictKeeper(asio::io_context& io, std::string launcher,
+                             std::function<void(const std::string&)> kept)
+    : Io(io), Launcher(std::move(launcher)), Kept(std::move(kept)) {}
 
 void VerdictKeeper::Check(const std::string& recordDir) {
   if (Known.count(recordDir) != 0 || LoadVerdict(recordDir)) return;
@@ -147,11 +139,13 @@ void VerdictKeeper::Done(const std::shared_ptr<Job>& job) {
   boost::system::error_code ignored;
   job->Pipe.close(ignored);
   const std::string verdictFile = job->Dir + "/" + ReplayVerdict;
-  Verdict v = ReadCheck(job->Output, ReadText(verdictFile));
+  Verdict v = ReadCheck(job->Output, ReadWhole(verdictFile));
   unlink(verdictFile.c_str());
   if (job->TimedOut) v = {"refused", "проверка не закончилась за 5 минут", job->Output};
   if (!SaveVerdict(job->Dir, v))
     std::fprintf(stderr, "problab serve: cannot keep the verdict in %s\n", job->Dir.c_str());
+  else if (Kept)
+    Kept(job->Dir);
   Known.erase(job->Dir);
   --Running;
   StartNext();

@@ -8,6 +8,7 @@
 #include <boost/asio/posix/stream_descriptor.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -16,7 +17,9 @@ namespace Serve {
 
 class VerdictKeeper {
  public:
-  VerdictKeeper(boost::asio::io_context& io, std::string launcher);
+  // kept: told of each record whose verdict has just been kept.
+  VerdictKeeper(boost::asio::io_context& io, std::string launcher,
+                std::function<void(const std::string&)> kept);
   // Queues the record of an ended attempt, unless it has a verdict or is queued already.
   void Check(const std::string& recordDir);
   bool Busy() const { return !Queue.empty() || Running > 0; }
@@ -29,6 +32,7 @@ class VerdictKeeper {
 
   boost::asio::io_context& Io;
   std::string Launcher;
+  std::function<void(const std::string&)> Kept;
   std::deque<std::string> Queue;
   std::set<std::string> Known;  // queued or being checked
   int Running = 0;

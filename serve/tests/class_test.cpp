@@ -1,6 +1,7 @@
 // problab serve --class over HTTP and WebSocket: the login and its limits, the session cookie,
 // a student kept to their own sessions and records, and the teacher's table of attempts whose
-// verdicts come in the background: confirmed, edited on disk after the work, ended early.
+// verdicts come in the background: confirmed, edited on disk after the work, ended early, copied
+// from another student.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <thread>
 
@@ -366,6 +368,78 @@ TEST(ServeClass, TheTeachersTableTellsConfirmedEditedAndEndedEarly) {
   const std::string after = Get(again.Port(), "/api/class/table", teacher).Body;
   EXPECT_NE(AttemptJson(after, "petrov", early).find("\"handedIn\":true"), std::string::npos);
   EXPECT_NE(AttemptJson(after, "petrov", edited).find("\"handedIn\":false"), std::string::npos);
+}
+
+// An attempt of lab1 recorded as the work records itself, with the clock fixed, into the
+// student's records.
+void RecordLab1(const ClassFolder& c, const std::string& id, const std::string& attempt,
+                const std::string& clock) {
+  fs::create_directories(c.Records(id));
+  const std::string record = c.Records(id) + "/" + attempt;
+  Command("cd '" + c.Dir + "/variants' && PROBLAB_RECORD='" + record + "' PROBLAB_CLOCK=" + clock +
+          " " PROBLAB_BIN_DIR "/lab1 < " PROBLAB_SOURCE_DIR "/lab1/tests/data/full_run.keys "
+          ">/dev/null 2>&1");
+  ASSERT_TRUE(fs::exists(record + "/session")) << record;
+}
+
+// The same clock and keys in two students' records: each is the other's copy, in the table, in
+// the CSV and (without the other's name) on the student's page; one student's own retry is
+// nobody's copy, nor is a record with another clock.
+TEST(ServeClass, TheTeachersTableTellsACopyFromAnotherStudent) {
+  ClassFolder c;
+  const std::string first = "lab1-2026-01-01-1", second = "lab1-2026-01-01-2";
+  RecordLab1(c, "ivanov", first, "10:00:00.00");
+  RecordLab1(c, "petrov", first, "10:00:00.00");
+  RecordLab1(c, "ivanov", second, "10:00:00.00");
+  RecordLab1(c, "petrov", second, "11:30:00.00");
+  std::string table, teacher;
+  std::optional<fs::file_time_type> kept;
+  for (int run = 0; run < 2; ++run) {
+    ServerProcess server({"--class", c.Dir});
+    teacher = Session(server.Port(), "teacher", c.Teacher);
+    TableWhenChecked(server.Port(), teacher, 4);
+    const auto compared = [&] {
+      for (const char* id : {"ivanov", "petrov"})
+        for (const std::string& a : {first, second})
+          if (!fs::exists(c.Records(id) + "/" + a + "/fingerprint")) return false;
+      return true;
+    };
+    for (int i = 0; i < 80 && !compared(); ++i) std::this_thread::sleep_for(250ms);
+    table = Get(server.Port(), "/api/class/table", teacher).Body;
+    const std::string ivanov1 = AttemptJson(table, "ivanov", first),
+                      ivanov2 = AttemptJson(table, "ivanov", second),
+                      petrov1 = AttemptJson(table, "petrov", first),
+                      petrov2 = AttemptJson(table, "petrov", second);
+    EXPECT_NE(ivanov1.find("\"copies\":[{\"student\":\"petrov\",\"attempt\":\"" + first),
+              std::string::npos)
+        << ivanov1;
+    EXPECT_NE(ivanov2.find("\"copies\":[{\"student\":\"petrov\",\"attempt\":\"" + first),
+              std::string::npos)
+        << "a retry with the same keys is a copy of the other's still: " << ivanov2;
+    EXPECT_NE(petrov1.find("\"copies\":[{\"student\":\"ivanov\""), std::string::npos) << petrov1;
+    EXPECT_EQ(petrov2.find("\"copies\""), std::string::npos) << "another clock: " << petrov2;
+    const auto copies = ReadFile(c.Records("petrov") + "/" + first + "/copies");
+    EXPECT_EQ(copies, "ivanov " + first + "\nivanov " + second + "\n");
+    EXPECT_EQ(ReadFile(c.Records("ivanov") + "/" + second + "/copies"), "petrov " + first + "\n")
+        << "nobody copies from themselves";
+
+    const std::string csv = Get(server.Port(), "/class/table.csv", teacher).Body;
+    EXPECT_NE(csv.find(",2," + second + ",подтверждена; копия работы petrov"), std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("\r\npetrov,Petrov Petr,0,,,0,,,0,,,2," + second + ",подтверждена,0,,"),
+              std::string::npos)
+        << csv;
+    const std::string me =
+        Get(server.Port(), "/api/class/me", Session(server.Port(), "petrov", c.Petrov)).Body;
+    EXPECT_NE(me.find("\"copied\":true"), std::string::npos) << me;
+    EXPECT_EQ(me.find("ivanov"), std::string::npos) << "another student's name on the page: " << me;
+
+    const auto written = fs::last_write_time(c.Records("petrov") + "/" + first + "/copies");
+    if (kept) {
+      EXPECT_EQ(written, *kept) << "a restart finds the copies kept";
+    }
+    kept = written;
+  }
 }
 
 }  // namespace

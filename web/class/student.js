@@ -21,6 +21,8 @@ async function showStudent() {
       return td;
     });
     cells[2].append(verdictElement(a));
+    const copy = copyElement(a);
+    if (copy) cells[2].append(' ', copy);
     for (const link of attemptLinks(me.id, a)) cells[3].append(link, ' ');
     if (a.handedIn) {
       cells[4].textContent = 'сдана';

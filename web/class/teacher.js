@@ -12,6 +12,8 @@ function cell(student, attempts) {
     div.className = 'attempt' + (a.handedIn ? ' handed-in-row' : '');
     div.dataset.attempt = a.name;
     div.append(a.began.slice(0, 16) + ' ', verdictElement(a), ' ');
+    const copy = copyElement(a);
+    if (copy) div.append(copy, ' ');
     for (const link of attemptLinks(student, a)) div.append(link, ' ');
     if (a.handedIn)
       div.append(Object.assign(document.createElement('span'),

@@ -42,6 +42,17 @@ function verdictElement(a) {
   return span;
 }
 
+// One work with another student's: the teacher is told whose, the student only that it is.
+function copyElement(a) {
+  const names = (a.copies || []).map((c) => c.student);
+  if (names.length === 0 && !a.copied) return null;
+  return Object.assign(document.createElement('span'), {
+    className: 'verdict-copy',
+    textContent: names.length ? 'копия работы ' + names.join(', ')
+                              : 'совпадает с работой другого студента',
+  });
+}
+
 async function logOut() {
   await fetch('/api/class/logout', { method: 'POST' }).catch(() => {});
   location.href = '/';
