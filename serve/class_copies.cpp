@@ -44,15 +44,17 @@ CopyOf AttemptOf(const std::string& recordDir) {
   return {recordDir.substr(before + 1, slash - before - 1), recordDir.substr(slash + 1)};
 }
 
-void Add(const std::string& recordDir, const CopyOf& other) {
+// False when the copies could not be kept.
+bool Add(const std::string& recordDir, const CopyOf& other) {
   std::vector<CopyOf> copies = LoadCopies(recordDir);
-  if (std::find(copies.begin(), copies.end(), other) != copies.end()) return;
+  if (std::find(copies.begin(), copies.end(), other) != copies.end()) return true;
   copies.push_back(other);
   std::sort(copies.begin(), copies.end(), [](const CopyOf& a, const CopyOf& b) {
     return std::tie(a.Student, a.Attempt) < std::tie(b.Student, b.Attempt);
   });
-  if (!SaveCopies(recordDir, copies))
-    std::fprintf(stderr, "problab serve: cannot keep the copies in %s\n", recordDir.c_str());
+  if (SaveCopies(recordDir, copies)) return true;
+  std::fprintf(stderr, "problab serve: cannot keep the copies in %s\n", recordDir.c_str());
+  return false;
 }
 
 }  // namespace
@@ -76,23 +78,25 @@ void CopyFinder::Compare(const std::string& recordDir) {
   });
 }
 
-// The copies are kept before the digest, so that an attempt whose digest is kept has its
-// copies kept too; one compared again after a stop finds them there already.
+// The copies are kept before the digest, and the digest only when they are, so that an attempt
+// whose digest is kept has its copies kept too; one compared again after a stop or a failed
+// write finds those kept already.
 void CopyFinder::Found(const std::string& recordDir, const std::string& digest) {
   Pending.erase(recordDir);
   const CopyOf self = AttemptOf(recordDir);
+  bool kept = true;
   if (digest != Unreadable) {
     auto& alike = Alike[digest];
     bool known = false;
     for (const auto& [other, otherDir] : alike) {
       known = known || otherDir == recordDir;
       if (other.Student == self.Student) continue;
-      Add(recordDir, other);
-      Add(otherDir, self);
+      kept = Add(recordDir, other) && kept;
+      kept = Add(otherDir, self) && kept;
     }
     if (!known) alike.push_back({self, recordDir});
   }
-  if (!ReplaceFile(recordDir + "/" + FingerprintFile, digest + "\n"))
+  if (kept && !ReplaceFile(recordDir + "/" + FingerprintFile, digest + "\n"))
     std::fprintf(stderr, "problab serve: cannot keep the fingerprint in %s\n", recordDir.c_str());
 }
 
