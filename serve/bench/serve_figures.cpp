@@ -19,6 +19,7 @@
 
 #include "serve/bench/cpu_group.h"
 #include "serve/bench/echo_side.h"
+#include "serve/bench/loopback_echo.h"
 #include "serve/bench/scripted_session.h"
 #include "serve/tests/serve_harness.h"
 
@@ -193,6 +194,8 @@ int main() {
   std::snprintf(text, sizeof text, "median %.0f us served, %.0f us bare (%d keys each)", s, b,
                 EchoSamples);
   table.push_back({"key echo, served / bare pty", text, s / b, 1.5});
+  // Not a goal: what any relay in a process of its own adds at the least, for reading the echo.
+  const double loopback = ServeBench::LoopbackRoundTrip(EchoSamples);
 
   bool met = true;
   std::printf("%-34s %-56s %8s %6s\n", "figure", "measured", "value", "goal");
@@ -202,5 +205,8 @@ int main() {
     std::printf("%-34s %-56s %8.3f %s%5.2f%s\n", r.Figure.c_str(), r.Measured.c_str(), r.Value,
                 r.Figure.starts_with("sessions") ? ">=" : "<=", r.Goal, ok ? "" : "  MISSED");
   }
+  std::printf("a bare loopback round trip between two processes: median %.0f us, so a relay's "
+              "least echo is %.2f x the bare pty's\n",
+              loopback, (b + loopback) / b);
   return met ? 0 : 1;
 }
