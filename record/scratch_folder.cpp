@@ -65,12 +65,16 @@ std::string Make(const Session& session, const std::string& recordDir,
     if (copied > Limits::KeptFiles)
       RefuseAndRemove(folder, "файлы записи (files/) вместе больше " + SizeText(Limits::KeptFiles));
     // The first file that is not the teacher's names the fault; the work is replayed on the
-    // record's own files all the same, so that its page can be read.
+    // record's own files all the same, so that its page can be read. A name the teacher's
+    // folder does not hold is the student's own file (a stage's result, which the next stage
+    // reads) and is not judged.
     std::string theirs;
     if (!teacherDir.empty() && otherFile.empty()) {
-      if (!ReadRecordFile(teacherDir, name, Limits::KeptFile, theirs, why))
-        otherFile = "у преподавателя нет файла " + name + " (" + teacherDir + ": " + why + ")";
-      else if (theirs != bytes)
+      if (!ReadRecordFile(teacherDir, name, Limits::KeptFile, theirs, why)) {
+        if (errno != ENOENT)
+          otherFile = "у преподавателя не читается файл " + name + " (" + teacherDir + ": " + why +
+                      ")";
+      } else if (theirs != bytes)
         otherFile = "files/" + name + " не совпадает с файлом " + name + " в " + teacherDir;
     }
     const std::string in = FolderOf(name);

@@ -57,7 +57,7 @@ ClassServer::ClassServer(boost::asio::io_context& io, Registry& registry, const 
       Dir(std::move(classDir)),
       Login(io, Dir, tls, std::move(clock)),
       Copies(io),
-      Verdicts(io, std::move(launcher), [this](const std::string& dir) { Copies.Compare(dir); }),
+      Verdicts(io, std::move(launcher), Class::VariantsDir(Dir), [this](const std::string& dir) { Copies.Compare(dir); }),
       Watcher(io) {}
 
 bool ClassServer::Open(std::string& error) {

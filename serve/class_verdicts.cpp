@@ -87,9 +87,12 @@ struct VerdictKeeper::Job {
   bool TimedOut = false;
 };
 
-VerdictKeeper::VerdictKeeper(asio::io_context& io, std::string launcher,
+VerdictKeeper::VerdictKeeper(asio::io_context& io, std::string launcher, std::string teacherFiles,
                              std::function<void(const std::string&)> kept)
-    : Io(io), Launcher(std::move(launcher)), Kept(std::move(kept)) {}
+    : Io(io),
+      Launcher(std::move(launcher)),
+      TeacherFiles(std::move(teacherFiles)),
+      Kept(std::move(kept)) {}
 
 void VerdictKeeper::Check(const std::string& recordDir) {
   if (Known.count(recordDir) != 0 || LoadVerdict(recordDir)) return;
@@ -104,7 +107,7 @@ void VerdictKeeper::StartNext() {
     Queue.pop_front();
     int output = -1;
     unlink((job->Dir + "/" + ReplayVerdict).c_str());
-    job->Pid = Spawn(CheckOf(Launcher, job->Dir), output);
+    job->Pid = Spawn(CheckOf(Launcher, job->Dir, TeacherFiles), output);
     if (job->Pid < 0) {
       std::fprintf(stderr, "problab serve: cannot check %s\n", job->Dir.c_str());
       Known.erase(job->Dir);

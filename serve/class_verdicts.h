@@ -18,7 +18,8 @@ namespace Serve {
 class VerdictKeeper {
  public:
   // kept: told of each record whose verdict has just been kept.
-  VerdictKeeper(boost::asio::io_context& io, std::string launcher,
+  // teacherFiles: the class's variants, against which each record's files are checked.
+  VerdictKeeper(boost::asio::io_context& io, std::string launcher, std::string teacherFiles,
                 std::function<void(const std::string&)> kept);
   // Queues the record of an ended attempt, unless it has a verdict or is queued already.
   void Check(const std::string& recordDir);
@@ -32,6 +33,7 @@ class VerdictKeeper {
 
   boost::asio::io_context& Io;
   std::string Launcher;
+  std::string TeacherFiles;
   std::function<void(const std::string&)> Kept;
   std::deque<std::string> Queue;
   std::set<std::string> Known;  // queued or being checked

@@ -4,9 +4,12 @@
 
 namespace Serve {
 
-CheckCommand CheckOf(const std::string& launcher, const std::string& recordDir) {
-  return {{launcher, "replay", recordDir, "--report", recordDir + "/" + ReplayReport},
-          {"PROBLAB_REPLAY_VERDICT=" + recordDir + "/" + ReplayVerdict}};
+CheckCommand CheckOf(const std::string& launcher, const std::string& recordDir,
+                     const std::string& teacherFiles) {
+  CheckCommand c{{launcher, "replay", recordDir, "--report", recordDir + "/" + ReplayReport},
+                 {"PROBLAB_REPLAY_VERDICT=" + recordDir + "/" + ReplayVerdict}};
+  if (!teacherFiles.empty()) c.Argv.insert(c.Argv.end(), {"--files", teacherFiles});
+  return c;
 }
 
 Verdict ReadCheck(const std::string& output, const std::string& verdictFile) {

@@ -25,7 +25,10 @@ struct CheckCommand {
   std::vector<std::string> Argv;
   std::vector<std::string> Environment;  // NAME=VALUE beside a UTF-8 locale
 };
-CheckCommand CheckOf(const std::string& launcher, const std::string& recordDir);
+// teacherFiles: the class's variant files, which each file the record kept under one of their
+// names must equal ("" compares none).
+CheckCommand CheckOf(const std::string& launcher, const std::string& recordDir,
+                     const std::string& teacherFiles);
 // The verdict from the check's output (standard output and error together) and the verdict
 // file it wrote ("" when none).
 Verdict ReadCheck(const std::string& output, const std::string& verdictFile);

@@ -180,3 +180,36 @@ TEST(Lesson, TakesADayOrTwoDaysAndHoldsItsHours) {
 }
 
 }  // namespace
+
+// With the teacher's files, a file the record kept that the teacher's folder does not hold is
+// the student's own (a result of an earlier session, read back by the next stage): it is not
+// judged, while a variant of the teacher's name that differs still is.
+TEST(ReplayWithTeachersFiles, JudgesTheTeachersNamesOnly) {
+  ScratchDir work, teacher, records, out;
+  const std::string variant =
+      ReadAll(fs::path(PROBLAB_SOURCE_DIR) / "fitgraph/tests/data/variant2");
+  const std::string keys =
+      "1\n2\n2\n2\n2\n2\n2\n2\n3\n1\n1\nn2\nn3\ny2\n4\nres1\n2\ny1\nres1\ny3\nn0\ny";
+  work.Write("2", variant);
+  teacher.Write("2", variant);
+  setenv("PROBLAB_GRAPHICS", "none", 1);
+  ProgramRun::Run("fittext", work, keys);  // an earlier session leaves res1 behind
+  setenv("PROBLAB_RECORD", (records / "zhanna").c_str(), 1);
+  ProgramRun::Run("fittext", work, keys);
+  unsetenv("PROBLAB_RECORD");
+  ASSERT_NE(ReadAll(records / "zhanna/session").find("\nfile res1\n"), std::string::npos);
+
+  const auto own = ProgramRun::RunBinary(
+      Bin + "/problab", {"replay", (records / "zhanna").string(), "--files", teacher.Path.string()},
+      out, "");
+  EXPECT_EQ(own.Errors.find("других файлах"), std::string::npos) << own.Errors;
+  EXPECT_EQ(own.Output.find("других файлах"), std::string::npos) << own.Output;
+
+  teacher.Write("2", std::regex_replace(variant, std::regex("1.742E-01"), "1.743E-01"));
+  const auto other = ProgramRun::RunBinary(
+      Bin + "/problab", {"replay", (records / "zhanna").string(), "--files", teacher.Path.string()},
+      out, "");
+  EXPECT_EQ(other.ExitCode, 5) << other.Output << other.Errors;
+  EXPECT_NE((other.Output + other.Errors).find("files/2 не совпадает"), std::string::npos)
+      << other.Output << other.Errors;
+}
