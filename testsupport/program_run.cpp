@@ -78,7 +78,7 @@ void OpenStreams(const Spec& spec, const RunFiles& files, Streams& s) {
   s.Err = spec.Collect ? Open(files.Err, written) : Open("/dev/null", O_WRONLY);
 }
 
-// The caller's environment with the run's settings, then the spec's own.
+// The caller's environment with the run's settings, then those the Spec of the run names.
 std::vector<std::string> Environment(const Spec& spec, const RunFiles& files) {
   std::vector<std::string> env = {"LC_ALL=C.UTF-8", "PROBLAB_CLOCK=" + spec.Clock};
   if (ReadsAll(spec)) env.push_back("PROBLAB_SCREEN_LOG=" + files.Log.string());
