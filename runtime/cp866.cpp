@@ -72,8 +72,10 @@ std::string CodesetOfName(std::string_view name) {
   // The C library compares codesets by their letters and digits, in either case.
   std::string normal;
   for (char c : asked) {
-    if (c >= 'A' && c <= 'Z') normal += static_cast<char>(c - 'A' + 'a');
-    else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) normal += c;
+    if (c >= 'A' && c <= 'Z')
+      normal += static_cast<char>(c - 'A' + 'a');
+    else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+      normal += c;
   }
   return normal == "utf8" ? "UTF-8" : "";
 }
@@ -86,9 +88,10 @@ std::string LocaleCodeset() {
   static const std::string codeset = [] {
     // Only the codeset is wanted, and it is all of the user's locale the suite takes: numbers
     // stay in the C form, so that no printf or strtod anywhere writes or expects a decimal comma,
-    // and the data of the other categories is never read. A UTF-8 name spares loading the
-    // character tables and the converters' index, a tenth of what a short run keeps resident;
-    // the C library's own classification of single bytes is the same in C and in UTF-8.
+    // and the data of the other categories is never read. A name that settles the codeset
+    // spares loading the character tables, the converters' index and the C library's locale
+    // code, up to half a MiB of what a short run keeps resident; the C library classifies
+    // single bytes alike in C and in a UTF-8 locale, so nothing else changes.
     std::string cs = CodesetOfName(CharactersLocaleName());
     if (!cs.empty()) return cs;
     AdoptLocaleCharacters();

@@ -93,8 +93,8 @@ TEST(Stream, TheReasonIsInTheLanguageOfTheLocale) {
   const ProgramRun::ScratchDir locales;
   for (const std::string codeset : {"KOI8-R", "UTF-8"}) {
     const std::string name = "ru_RU." + codeset;
-    const std::string made = "localedef -i ru_RU -f " + codeset + " '" +
-                             (locales / name).string() + "' > /dev/null 2>&1";
+    const std::string made = "localedef -i ru_RU -f " + codeset + " '" + (locales / name).string() +
+                             "' > /dev/null 2>&1";
     if (std::system(made.c_str()) != 0 || !locales.Exists(name))
       GTEST_SKIP() << "skipped: no " << name << " locale could be made (Debian package locales)";
     const ProgramRun::Result r = RunProbe(
