@@ -191,18 +191,23 @@ void TerminalModel::EscapeFinal(unsigned char b) {
 }
 
 void TerminalModel::CsiByte(unsigned char b) {
-  constexpr std::size_t MostParams = 32;
   constexpr int Largest = 100000;  // a larger number means no more to any sequence
-  if (b >= '0' && b <= '9') {
-    if (!ParamBegun) {
-      if (Params.size() == MostParams) Unusual = true, Params.pop_back();
+  // More numbers than any sequence the model applies have: the sequence is none of them, and
+  // its last number is written over.
+  const auto newNumber = [this] {
+    constexpr std::size_t MostParams = 32;
+    if (Params.size() < MostParams)
       Params.push_back(0);
-      ParamBegun = true;
-    }
+    else
+      Unusual = true;
+  };
+  if (b >= '0' && b <= '9') {
+    if (!ParamBegun) newNumber();
+    ParamBegun = true;
     Params.back() = std::min(Params.back() * 10 + (b - '0'), Largest);
   } else if (b == ';' || b == ':') {
     if (b == ':' && Strict) Unusual = true;
-    if (!ParamBegun && Params.size() < MostParams) Params.push_back(0);
+    if (!ParamBegun) newNumber();
     ParamBegun = false;
   } else if (b >= 0x3c && b <= 0x3f) {
     // A private mark: '?' first is the DEC modes'; the others, or one later on, are none of
@@ -215,7 +220,7 @@ void TerminalModel::CsiByte(unsigned char b) {
     Unusual = true;  // an intermediate byte
   } else if (b >= 0x40 && b <= 0x7e) {
     Reading = State::Ground;
-    if (!ParamBegun && !Params.empty()) Params.push_back(0);
+    if (!ParamBegun && !Params.empty()) newNumber();
     if (Unusual)
       Fault("a sequence the renderer never sends, ending in ",
             std::string(1, static_cast<char>(b)));

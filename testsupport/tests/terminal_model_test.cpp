@@ -139,4 +139,38 @@ TEST(TerminalModel, PicturesOnTheAlternateScreenLeaveTheTextScreenAlone) {
   EXPECT_FALSE(renderers.TakeFaults().empty());
 }
 
+// The renderer's wire takes only what the renderer sends: anything else is a fault there, and
+// passes on any program's wire without one.
+TEST(TerminalModel, OnTheRenderersWireAnythingElseIsAFault) {
+  const struct {
+    const char* Name;
+    const char* Bytes;
+  } cases[] = {
+      {"the alternate screen", "\x1b[?1049h"},
+      {"a picture", "\x1bPq#0~~\x1b\\"},
+      {"a title", "\x1b]0;title\x07"},
+      {"a character set", "\x1b(B"},
+      {"one of 256 colours", "\x1b[38;5;1m"},
+      {"another private mark", "\x1b[>4;1m"},
+      {"a colon between numbers", "\x1b[4:3m"},
+      {"an erase above the cursor", "\x1b[1J"},
+      {"an erase of the whole line", "\x1b[2K"},
+      {"a colour sent again", "\x1b[31mx\x1b[31m"},
+      {"two colours with nothing between", "\x1b[31m\x1b[32m"},
+      {"a scroll region of no rows", "\x1b[5;5r"},
+      {"a tab", "\t"},
+      {"a character broken off", "\xd0" "A"},
+      {"a sequence broken off", "\x1b[3\n"},
+  };
+  for (const auto& c : cases) {
+    TerminalModel renderers(25, 80);
+    renderers.Feed(c.Bytes);
+    EXPECT_FALSE(renderers.TakeFaults().empty()) << c.Name;
+    TerminalModel programs(25, 80, TerminalModel::Start::Home, TerminalModel::Wire::AnyProgram);
+    programs.Feed(c.Bytes);
+    EXPECT_TRUE(programs.TakeFaults().empty()) << c.Name;
+    EXPECT_FALSE(programs.MidSequence()) << c.Name;
+  }
+}
+
 }  // namespace
