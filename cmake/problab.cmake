@@ -37,8 +37,11 @@ add_compile_options(-ffunction-sections -fdata-sections)
 # runs faster for them (work 1's trial loop is a chain of dependent steps).
 string(REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 
+# The functions a program imports are bound as it starts, as the package build binds them (its
+# hardening flags ask for -z now): every build measures what ships, and a run's first call of a
+# function costs no lookup in the middle of its work.
 function(problab_lean_link name)
-  target_link_options(${name} PRIVATE -Wl,--as-needed -Wl,--gc-sections)
+  target_link_options(${name} PRIVATE -Wl,--as-needed -Wl,--gc-sections -Wl,-z,now)
   if(NOT PROBLAB_SANITIZE)
     target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
   endif()

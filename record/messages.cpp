@@ -22,7 +22,7 @@ std::string SystemError(int err) {
   // Only the messages follow the locale: numbers stay in the C form everywhere else.
   // The codeset first: the system's texts come in it, else transliterated to ASCII.
   [[maybe_unused]] static const bool languageSet = [] {
-    Cp866::LocaleCodeset();
+    Cp866::AdoptLocaleCharacters();
     std::setlocale(LC_MESSAGES, "");
     return true;
   }();

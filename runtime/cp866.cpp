@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 
 namespace Cp866 {
@@ -47,13 +48,54 @@ std::string FromUtf8(std::string_view utf8) {
   return out;
 }
 
+namespace {
+
+// The name setlocale(LC_CTYPE, "") takes: the first of these that is set and not empty.
+std::string_view CharactersLocaleName() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string CodesetOfName(std::string_view name) {
+  if (name.empty() || name == "C" || name == "POSIX") return "UTF-8";
+  // A name with a slash is a folder of locale files, which the C library reads by rules of
+  // its own.
+  if (name.find('/') != std::string_view::npos) return "";
+  const std::size_t dot = name.find('.');
+  if (dot == std::string_view::npos) return "";
+  const std::string_view asked = name.substr(dot + 1, name.find('@', dot) - dot - 1);
+  // The C library compares codesets by their letters and digits, in either case.
+  std::string normal;
+  for (char c : asked) {
+    if (c >= 'A' && c <= 'Z')
+      normal += static_cast<char>(c - 'A' + 'a');
+    else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+      normal += c;
+  }
+  return normal == "utf8" ? "UTF-8" : "";
+}
+
+void AdoptLocaleCharacters() {
+  [[maybe_unused]] static const bool adopted = std::setlocale(LC_CTYPE, "") != nullptr;
+}
+
 std::string LocaleCodeset() {
   static const std::string codeset = [] {
     // Only the codeset is wanted, and it is all of the user's locale the suite takes: numbers
     // stay in the C form, so that no printf or strtod anywhere writes or expects a decimal comma,
-    // and the data of the other categories is never read.
-    std::setlocale(LC_CTYPE, "");
-    std::string cs = nl_langinfo(CODESET);
+    // and the data of the other categories is never read. A name that settles the codeset
+    // spares loading the character tables, the converters' index and the C library's locale
+    // code, up to half a MiB of what a short run keeps resident; the C library classifies
+    // single bytes alike in C and in a UTF-8 locale, so nothing else changes.
+    std::string cs = CodesetOfName(CharactersLocaleName());
+    if (!cs.empty()) return cs;
+    AdoptLocaleCharacters();
+    cs = nl_langinfo(CODESET);
     if (cs.empty() || cs == "ANSI_X3.4-1968" || cs == "ASCII" || cs == "POSIX") cs = "UTF-8";
     return cs;
   }();

@@ -113,8 +113,17 @@ std::string ScreenToUtf8(std::string_view cp866);
 std::string FromUtf8(std::string_view utf8);
 
 // Conversion to and from the codeset of the user's locale (nl_langinfo(CODESET) after
-// setlocale(LC_CTYPE, "")); a C or POSIX locale is taken as UTF-8.
+// setlocale(LC_CTYPE, "")); a C or POSIX locale is taken as UTF-8. When the locale's name
+// settles the codeset (CodesetOfName), the locale is not loaded.
 std::string LocaleCodeset();
+// The codeset that the name of a locale (as LC_ALL, LC_CTYPE or LANG give it) settles whether
+// or not such a locale is installed: UTF-8 for no name, C, POSIX, or a name whose codeset part
+// is UTF-8 (a missing locale falls back to C, a locale of another codeset under that name is
+// refused); "" when only the locale's own data can tell.
+std::string CodesetOfName(std::string_view name);
+// Sets the C library's character category from the user's locale: its translated messages come
+// in that codeset, else transliterated to ASCII.
+void AdoptLocaleCharacters();
 bool LocaleIsUtf8();
 std::string ToLocale(std::string_view cp866);
 std::string FromLocale(std::string_view text);

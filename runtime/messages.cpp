@@ -18,7 +18,7 @@ std::string SystemError(int error) {
   // The messages category is read only when a message is to be said, as the suite otherwise
   // takes nothing of the locale but its codeset (which the translation is converted to).
   [[maybe_unused]] static const bool set = [] {
-    Cp866::LocaleCodeset();
+    Cp866::AdoptLocaleCharacters();
     return std::setlocale(LC_MESSAGES, "") != nullptr;
   }();
   char buffer[256];

@@ -84,22 +84,27 @@ TEST(Stream, AScreenLogThatCannotBeWrittenIsSaidOnce) {
   }
 }
 
-// In a Russian locale the system's reason is Russian too, in the locale's codeset. The locale
-// is made here, as the system may have none generated.
+// In a Russian locale the system's reason is Russian too, in the locale's codeset (a UTF-8
+// locale's codeset is known from its name alone, and its messages must still come in it). The
+// locales are made here, as the system may have none generated.
 TEST(Stream, TheReasonIsInTheLanguageOfTheLocale) {
   if (!std::filesystem::exists("/usr/share/locale/ru/LC_MESSAGES/libc.mo"))
     GTEST_SKIP() << "skipped: the system's Russian messages are missing (Debian package libc-l10n)";
   const ProgramRun::ScratchDir locales;
-  const std::string made =
-      "localedef -i ru_RU -f KOI8-R '" + (locales / "ru_RU.KOI8-R").string() + "' > /dev/null 2>&1";
-  if (std::system(made.c_str()) != 0 || !locales.Exists("ru_RU.KOI8-R"))
-    GTEST_SKIP() << "skipped: no ru_RU.KOI8-R locale could be made (Debian package locales)";
-  const ProgramRun::Result r = RunProbe(
-      "keys", "q",
-      {"LOCPATH=" + locales.Path.string(), "LC_ALL=ru_RU.KOI8-R", "PROBLAB_SCREEN_LOG=/dev/full"});
-  EXPECT_EQ(Cp866::ToUtf8(Cp866::Convert(r.Errors, "KOI8-R", "CP866")),
-            "problab: не удается записать журнал экрана /dev/full: На устройстве не осталось "
-            "свободного места\n");
+  for (const std::string codeset : {"KOI8-R", "UTF-8"}) {
+    const std::string name = "ru_RU." + codeset;
+    const std::string made = "localedef -i ru_RU -f " + codeset + " '" + (locales / name).string() +
+                             "' > /dev/null 2>&1";
+    if (std::system(made.c_str()) != 0 || !locales.Exists(name))
+      GTEST_SKIP() << "skipped: no " << name << " locale could be made (Debian package locales)";
+    const ProgramRun::Result r = RunProbe(
+        "keys", "q",
+        {"LOCPATH=" + locales.Path.string(), "LC_ALL=" + name, "PROBLAB_SCREEN_LOG=/dev/full"});
+    EXPECT_EQ(Cp866::ToUtf8(Cp866::Convert(r.Errors, codeset.c_str(), "CP866")),
+              "problab: не удается записать журнал экрана /dev/full: На устройстве не осталось "
+              "свободного места\n")
+        << name;
+  }
 }
 
 TEST(Stream, RunTimeErrorIsWrittenOnTheScreen) {

@@ -1,6 +1,13 @@
 #include "runtime/cp866.h"
 
 #include <gtest/gtest.h>
+#include <langinfo.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <string>
+
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
@@ -62,6 +69,59 @@ TEST(Cp866, UndecodableUtf8BecomesQuestionMarks) {
   EXPECT_EQ(Cp866::FromUtf8("\xd0"), "?");         // cut short
   EXPECT_EQ(Cp866::FromUtf8("€"), "?");            // not in CP866
   EXPECT_EQ(Cp866::FromUtf8("\xd0\x9b"), "\x8B");  // Л
+}
+
+// The codeset the C library gives a locale's name, a C or POSIX locale taken as UTF-8.
+std::string LibraryCodeset(const char* name) {
+  std::setlocale(LC_CTYPE, "C");
+  std::setlocale(LC_CTYPE, name);
+  const std::string cs = nl_langinfo(CODESET);
+  std::setlocale(LC_CTYPE, "C");
+  return cs == "ANSI_X3.4-1968" ? "UTF-8" : cs;
+}
+
+// A name settles the codeset only where the C library, whatever is installed, gives that
+// codeset too (C.UTF-8 is installed, ru_RU.UTF-8 mostly not); other names are left to it.
+TEST(Cp866, ALocaleNameSettlesTheCodesetAsTheLibraryDoes) {
+  struct Case {
+    const char* Name;
+    const char* Settled;
+  };
+  const Case cases[] = {{"", "UTF-8"},
+                        {"C", "UTF-8"},
+                        {"POSIX", "UTF-8"},
+                        {"C.UTF-8", "UTF-8"},
+                        {"C.utf8", "UTF-8"},
+                        {"ru_RU.UTF-8", "UTF-8"},
+                        {"ru_RU.Utf8@cyrillic", "UTF-8"},
+                        {"ru_RU.KOI8-R", ""},
+                        {"ru_RU", ""},
+                        {"ru_RU@utf8", ""},
+                        {"en_US.ISO-8859-1", ""},
+                        {"/usr/lib/locale/C.utf8", ""}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Cp866::CodesetOfName(c.Name), c.Settled) << c.Name;
+    if (*c.Settled != '\0' && *c.Name != '\0') {
+      EXPECT_EQ(LibraryCodeset(c.Name), c.Settled) << c.Name;
+    }
+  }
+}
+
+// A locale of another codeset installed under a UTF-8 name is refused, so the name still
+// settles UTF-8; under its own name the same locale is KOI8-R.
+TEST(Cp866, AMisnamedLocaleIsRefusedByTheLibrary) {
+  const ProgramRun::ScratchDir locales;
+  for (const char* name : {"xx_XX.UTF-8", "xx_XX.KOI8-R"}) {
+    const std::string made =
+        "localedef -i ru_RU -f KOI8-R '" + (locales / name).string() + "' > /dev/null 2>&1";
+    if (std::system(made.c_str()) != 0 || !locales.Exists(name))
+      GTEST_SKIP() << "skipped: no KOI8-R locale could be made (Debian package locales)";
+  }
+  setenv("LOCPATH", locales.Path.c_str(), 1);
+  EXPECT_EQ(LibraryCodeset("xx_XX.KOI8-R"), "KOI8-R");
+  EXPECT_EQ(LibraryCodeset("xx_XX.UTF-8"), "UTF-8");
+  EXPECT_EQ(Cp866::CodesetOfName("xx_XX.UTF-8"), "UTF-8");
+  unsetenv("LOCPATH");
 }
 
 }  // namespace
