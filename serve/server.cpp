@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include "serve/connection.h"
-#include "serve/connection_start.h"
 
 namespace Serve {
 
@@ -72,10 +71,20 @@ class Listener {
       });
       return;
     }
-    if (Tls == nullptr)
-      StartPlain(std::move(socket), S);
-    else
-      StartTls(std::move(socket), *Tls, S);
+    if (Tls == nullptr) {
+      std::make_shared<HttpConnection<beast::tcp_stream>>(beast::tcp_stream(std::move(socket)), S)
+          ->Run();
+      return;
+    }
+    auto stream = std::make_shared<beast::ssl_stream<beast::tcp_stream>>(std::move(socket), *Tls);
+    beast::get_lowest_layer(*stream).expires_after(RequestTime);
+    auto token = std::make_shared<ConnectionToken>(S);
+    stream->async_handshake(asio::ssl::stream_base::server, [this, stream,
+                                                             token](beast::error_code e) {
+      if (e) return;
+      std::make_shared<HttpConnection<beast::ssl_stream<beast::tcp_stream>>>(std::move(*stream), S)
+          ->Run();
+    });
   }
 
   asio::io_context& Io;
