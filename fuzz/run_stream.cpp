@@ -16,9 +16,9 @@
 #include <sstream>
 #include <vector>
 
-#include "fuzz/terminal_modes.h"
 #include "testsupport/process_start.h"
 #include "testsupport/program_run.h"
+#include "testsupport/terminal_model.h"
 
 namespace Fuzz {
 
@@ -127,7 +127,8 @@ struct Observed {
   bool EndWasSent = false;
   int ExpectedSignal = 0;  // the signal the ending itself may end the program with
   std::string Output;
-  TerminalModes Screen;  // on a pseudo-terminal: what the output did to it
+  // On a pseudo-terminal: what the output did to it.
+  TerminalModel Screen{24, 80, TerminalModel::Start::Home, TerminalModel::Wire::AnyProgram};
   std::string TermiosDiff;
   std::string ScreenLeft;
   std::size_t Unwritten = 0;
@@ -349,7 +350,7 @@ void CloseTerminal(const termios& before, Terminal& t, Observed& o) {
     termios after{};
     // A hung-up terminal has no modes left to compare.
     if (tcgetattr(t.Slave, &after) == 0) o.TermiosDiff = TermiosDiff(before, after);
-    o.ScreenLeft = o.Screen.Left();
+    o.ScreenLeft = o.Screen.ModesLeft();
     close(t.Master);
   }
   close(t.Slave);
@@ -358,7 +359,8 @@ void CloseTerminal(const termios& before, Terminal& t, Observed& o) {
 Observed RunOnPty(const Stream& s, const Setup& setup, const fs::path& dir,
                   const fs::path& errFile) {
   Observed o;
-  o.Screen = TerminalModes(s.Rows);
+  o.Screen =
+      TerminalModel(s.Rows, s.Columns, TerminalModel::Start::Home, TerminalModel::Wire::AnyProgram);
   Terminal t;
   if (!OpenTerminal(s, t)) return o;
   termios before{};

@@ -1,34 +1,23 @@
 #include "testsupport/terminal_model.h"
 
 #include <algorithm>
-#include <map>
-
-#include "console/glyphs.h"
-#include "runtime/cp866.h"
 
 namespace {
 
-// The code point of each byte's picture back to the byte (the blank stands for 0 and 32).
-const std::map<char32_t, uint8_t>& Pictures() {
-  static const std::map<char32_t, uint8_t> map = [] {
-    std::map<char32_t, uint8_t> m;
-    for (int c = 255; c >= 1; --c) {
-      std::size_t at = 0;
-      m[Cp866::DecodeUtf8(Console::Glyphs::Utf8()[c], at)] = static_cast<uint8_t>(c);
-    }
-    return m;
-  }();
-  return map;
-}
+constexpr Console::Cell Blank{' ', 7};
 
-std::size_t Utf8Length(unsigned char lead) {
-  return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+// Whether the parameters are the one number n.
+bool Just(const std::vector<int>& p, int n) {
+  return p.size() == 1 && p[0] == n;
 }
 
 }  // namespace
 
-TerminalModel::TerminalModel(int rows, int cols, Start start)
-    : Rows(rows), Cols(cols), Grid(static_cast<std::size_t>(rows * cols), Console::Cell{}) {
+TerminalModel::TerminalModel(int rows, int cols, Start start, Wire wire)
+    : Rows(rows),
+      Cols(cols),
+      Strict(wire == Wire::Renderer),
+      Grid(static_cast<std::size_t>(rows * cols), Console::Cell{}) {
   if (start == Start::Unknown) X = Y = Attr = -1;
 }
 
@@ -38,43 +27,8 @@ std::vector<std::string> TerminalModel::TakeFaults() {
   return out;
 }
 
-void TerminalModel::Feed(std::string_view fed) {
-  const std::string joined = Pending + std::string(fed);
-  Pending.clear();
-  const std::string_view bytes = joined;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b == 0x1b) {
-      const std::size_t n = Escape(bytes.substr(i));
-      if (n == 0) {
-        Pending = bytes.substr(i);
-        return;
-      }
-      i += n;
-    } else if (b == '\r') {
-      X = 0, PendingWrap = false, ++i;
-    } else if (b == '\n') {
-      LineFeed(), ++i;
-    } else if (b == '\b') {
-      if (X > 0) --X;
-      PendingWrap = false, ++i;
-    } else if (b == 7) {
-      ++i;
-    } else if (b < 0x20) {
-      Fault("control byte " + std::to_string(b)), ++i;
-    } else {
-      if (i + Utf8Length(b) > bytes.size()) {
-        Pending = bytes.substr(i);
-        return;
-      }
-      std::size_t at = i;
-      const char32_t u = Cp866::DecodeUtf8(bytes, at);
-      const auto found = Pictures().find(u);
-      if (found == Pictures().end()) Fault("not a picture of a CP866 byte");
-      Put(found == Pictures().end() ? '?' : found->second);
-      i = std::max(at, i + 1);
-    }
-  }
+void TerminalModel::Fault(std::string_view what, std::string_view detail) {
+  if (Strict) Faults.push_back(std::string(what).append(detail));
 }
 
 void TerminalModel::Put(uint8_t c) {
@@ -101,85 +55,75 @@ void TerminalModel::LineFeed() {
     if (Y < Rows - 1) ++Y;
     return;
   }
-  if (Top == 0 && RegionBottom() == Rows - 1) ++Scrolled;
-  for (int y = Top; y < RegionBottom(); ++y)
-    for (int x = 0; x < Cols; ++x)
-      Grid[static_cast<std::size_t>(y * Cols + x)] =
-          Grid[static_cast<std::size_t>((y + 1) * Cols + x)];
-  for (int x = 0; x < Cols; ++x)
-    Grid[static_cast<std::size_t>(RegionBottom() * Cols + x)] = Console::Cell{' ', 7};
+  if (Top == 0 && RegionBottom() == Rows - 1 && !AlternateScreen) ++Scrolled;
+  const auto row = [this](int y) { return Grid.begin() + static_cast<std::ptrdiff_t>(y * Cols); };
+  std::copy(row(Top + 1), row(RegionBottom() + 1), row(Top));
+  std::fill(row(RegionBottom()), row(RegionBottom() + 1), Blank);
 }
 
-// The DOS attribute an SGR parameter list gives (the inverse of the renderer's mapping).
+void TerminalModel::Erase(int from, int to) {
+  const Console::Cell blank{' ', static_cast<uint8_t>(Attr < 0 ? 7 : Attr)};
+  std::fill(Grid.begin() + from, Grid.begin() + to, blank);
+}
+
+// The pen an SGR parameter list leaves, and the DOS attribute of it (the inverse of the
+// renderer's mapping).
 void TerminalModel::Sgr(const std::vector<int>& p) {
-  static const int Dos[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-  int fg = 7, bg = 0;
-  bool bold = false, reverse = false, blink = false;
-  for (int v : p) {
-    if (v == 0)
-      fg = 7, bg = 0, bold = reverse = blink = false;
-    else if (v == 1)
-      bold = true;
-    else if (v == 5)
-      blink = true;
-    else if (v == 7)
-      reverse = true;
-    else if (v >= 30 && v <= 37)
-      fg = Dos[v - 30];
-    else if (v >= 90 && v <= 97)
-      fg = Dos[v - 90] + 8;
-    else if (v >= 40 && v <= 47)
-      bg = Dos[v - 40];
-    else
-      Fault("SGR " + std::to_string(v));
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const int v = p[i];
+    const bool renderers = v == 0 || v == 1 || v == 5 || v == 7 || (v >= 30 && v <= 37) ||
+                           (v >= 90 && v <= 97) || (v >= 40 && v <= 47);
+    if (!renderers) Fault("SGR ", std::to_string(v));
+    if (v == 0) {
+      Colours = Pen{};
+    } else if (v >= 1 && v <= 9) {
+      Colours.Renditions |= 1u << v;
+    } else if (v == 22) {
+      Colours.Renditions &= ~((1u << 1) | (1u << 2));
+    } else if (v >= 23 && v <= 29) {
+      Colours.Renditions &= ~(1u << (v - 20));
+    } else if ((v >= 30 && v <= 37) || (v >= 90 && v <= 97)) {
+      Colours.Foreground = v;
+    } else if (v == 39) {
+      Colours.Foreground = -1;
+    } else if ((v >= 40 && v <= 47) || (v >= 100 && v <= 107)) {
+      Colours.Background = v;
+    } else if (v == 49) {
+      Colours.Background = -1;
+    } else if (v == 38 || v == 48) {
+      // 38;5;N and 38;2;R;G;B: the colour's own numbers are not parameters.
+      (v == 38 ? Colours.Foreground : Colours.Background) = 256 + v;
+      if (i + 1 < p.size()) i += p[i + 1] == 5 ? 2 : p[i + 1] == 2 ? 4 : 1;
+    }
   }
-  if (bold) fg |= 8;
-  if (reverse) fg = 0, bg = 7;
-  const int attr = fg | bg << 4 | (blink ? 128 : 0);
-  if (AttrKnown && attr == Attr && SentText) Fault("a repeated attribute " + std::to_string(attr));
+  static const int Dos[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  const int f = Colours.Foreground, b = Colours.Background;
+  int fg = f >= 30 && f <= 37 ? Dos[f - 30] : f >= 90 && f <= 97 ? Dos[f - 90] + 8 : 7;
+  int bg = b >= 40 && b <= 47 ? Dos[b - 40] : b >= 100 && b <= 107 ? Dos[b - 100] : 0;
+  if (Colours.Renditions & (1u << 1)) fg |= 8;
+  if (Colours.Renditions & (1u << 7)) fg = 0, bg = 7;
+  const int attr = fg | bg << 4 | (Colours.Renditions & (1u << 5) ? 128 : 0);
+  if (AttrKnown && attr == Attr && SentText) Fault("a repeated attribute ", std::to_string(attr));
   if (!SentText) Fault("two attribute changes with nothing between");
   Attr = attr;
   AttrKnown = true;
   SentText = false;
 }
 
-std::size_t TerminalModel::Escape(std::string_view b) {
-  if (b.size() < 2) return 0;
-  if (b[1] != '[') {
-    Fault("only CSI sequences");
-    return 1;
-  }
-  std::size_t j = 2;
-  const bool priv = j < b.size() && b[j] == '?';
-  if (priv) ++j;
-  std::vector<int> p;
-  int n = -1;
-  for (; j < b.size() && ((b[j] >= '0' && b[j] <= '9') || b[j] == ';'); ++j) {
-    if (b[j] == ';') {
-      p.push_back(n < 0 ? 0 : n);
-      n = -1;
-    } else {
-      n = (n < 0 ? 0 : n) * 10 + (b[j] - '0');
-    }
-  }
-  if (j >= b.size()) return 0;
-  if (n >= 0 || !p.empty()) p.push_back(n < 0 ? 0 : n);
-  Csi(b[j], priv, p);
-  return j + 1;
-}
-
-void TerminalModel::Csi(char f, bool priv, const std::vector<int>& p) {
+void TerminalModel::Csi(char f, const std::vector<int>& p) {
   const int p1 = p.empty() || p[0] == 0 ? 1 : p[0];
   if (f != 'm') PendingWrap = false;
-  if (priv) {
-    if (p != std::vector<int>{25} || (f != 'h' && f != 'l'))
-      Fault("a private mode but the cursor's shown or hidden");
+  if (Private) {
+    if (f == 'h' || f == 'l')
+      PrivateMode(f == 'h', p);
     else
-      CursorVisible = f == 'h';
+      Fault("a private mode but the cursor's shown or hidden");
     return;
   }
   switch (f) {
     case 'H':
+    case 'f':
+      if (f == 'f') Fault("unexpected sequence ending in f");
       Y = std::min(p1, Rows) - 1;
       X = std::min(p.size() > 1 && p[1] > 0 ? p[1] : 1, Cols) - 1;
       break;
@@ -195,28 +139,95 @@ void TerminalModel::Csi(char f, bool priv, const std::vector<int>& p) {
     case 'D':
       if (X >= 0) X = std::max(X - p1, 0);
       break;
-    case 'K':
+    case 'K': {
       SentText = true;
       if (!p.empty()) Fault("EL with parameters");
-      if (X >= 0 && Y >= 0)
-        for (int x = X; x < Cols; ++x)
-          Grid[static_cast<std::size_t>(Y * Cols + x)] =
-              Console::Cell{' ', static_cast<uint8_t>(Attr < 0 ? 7 : Attr)};
+      if (X < 0 || Y < 0) break;
+      const int how = p.empty() ? 0 : p[0];
+      const int line = Y * Cols;
+      Erase(how == 0 ? line + X : line, how == 1 ? line + X + 1 : line + Cols);
       break;
-    case 'J':
+    }
+    case 'J': {
       SentText = true;
-      if (p != std::vector<int>{2}) Fault("ED but of the whole screen");
-      for (auto& c : Grid) c = Console::Cell{' ', static_cast<uint8_t>(Attr < 0 ? 7 : Attr)};
+      if (!Just(p, 2)) Fault("ED but of the whole screen");
+      const int how = p.empty() ? 0 : p[0], at = Y * Cols + X;
+      if (how >= 2 || X < 0 || Y < 0)
+        Erase(0, Rows * Cols);
+      else
+        Erase(how == 0 ? at : 0, how == 0 ? Rows * Cols : at + 1);
       break;
-    case 'r':
-      Top = p.empty() ? 0 : p[0] - 1;
-      Bottom = p.size() > 1 ? p[1] - 1 : -1;
+    }
+    case 'r': {
+      const int top = p.empty() ? 1 : std::max(p[0], 1);
+      const int bottom = p.size() > 1 && p[1] > 0 ? std::min(p[1], Rows) : Rows;
+      if (top >= bottom) {
+        Fault("a scroll region of no rows");
+        break;
+      }
+      Top = top - 1;
+      Bottom = bottom == Rows ? -1 : bottom - 1;
       X = Y = 0;
       break;
-    case 'm':
-      Sgr(p.empty() ? std::vector<int>{0} : p);
+    }
+    case 'm': {
+      static const std::vector<int> reset{0};
+      Sgr(p.empty() ? reset : p);
       break;
+    }
     default:
-      Fault(std::string("unexpected sequence ending in ") + f);
+      Fault("unexpected sequence ending in ", std::string(1, f));
   }
+}
+
+void TerminalModel::PrivateMode(bool set, const std::vector<int>& p) {
+  if (Strict && !Just(p, 25)) {
+    Fault("a private mode but the cursor's shown or hidden");
+    return;
+  }
+  for (const int mode : p) {
+    if (mode == 25) {
+      CursorVisible = set;
+    } else if (mode == 1049 || mode == 1047 || mode == 47) {
+      if (set == AlternateScreen) continue;
+      // 1049 keeps the cursor as DECSC does and gives it back; it and 1047 leave the alternate
+      // screen blank for the next time.
+      if (mode == 1049 && set) SaveCursor();
+      if (!set && mode != 47) std::fill(Grid.begin(), Grid.end(), Blank);
+      SwitchScreen(set);
+      if (mode == 1049 && !set) RestoreCursor();
+    }
+  }
+}
+
+void TerminalModel::SaveCursor() {
+  Cursor = {X, Y, Attr, Colours, PendingWrap};
+}
+
+void TerminalModel::RestoreCursor() {
+  X = Cursor.X, Y = Cursor.Y, Attr = Cursor.Attr, Colours = Cursor.Colours;
+  PendingWrap = Cursor.PendingWrap;
+}
+
+void TerminalModel::SwitchScreen(bool alternate) {
+  if (OtherGrid.size() != Grid.size()) OtherGrid.assign(Grid.size(), Blank);
+  Grid.swap(OtherGrid);
+  AlternateScreen = alternate;
+}
+
+void TerminalModel::Reset() {
+  const int scrolled = Scrolled;
+  *this = TerminalModel(Rows, Cols, Start::Home, Strict ? Wire::Renderer : Wire::AnyProgram);
+  Scrolled = scrolled;
+}
+
+std::string TerminalModel::ModesLeft() const {
+  std::string left;
+  auto add = [&](const std::string& what) { left += (left.empty() ? "" : ", ") + what; };
+  if (!CursorVisible) add("cursor hidden");
+  if (AlternateScreen) add("alternate screen on");
+  if (Top != 0 || RegionBottom() != Rows - 1)
+    add("scroll region " + std::to_string(Top + 1) + ".." + std::to_string(RegionBottom() + 1));
+  if (!Colours.IsDefault()) add("colours not reset");
+  return left;
 }

@@ -1,9 +1,15 @@
-// What the browser tests share: the system's chromium, the server started on a free port,
-// the pixels of the terminal's pictures, waiting for a condition, typing a line.
+// What the browser tests share: a test's failure and waits, the system's chromium, the server
+// started on a free port, the pixels of the terminal's pictures, a work's keys and typing a
+// line, the cleaning up.
 import { spawn, execFileSync } from 'node:child_process';
+import { readFileSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import path from 'node:path';
 
-export function onPath(name) {
+const require = createRequire(import.meta.url);
+const puppeteer = require('puppeteer-core');
+
+function onPath(name) {
   for (const dir of (process.env.PATH || '').split(':')) {
     const candidate = path.join(dir || '.', name);
     try {
@@ -44,7 +50,7 @@ export async function picturePixels(page) {
 }
 
 // The first true value of test(), tried every 100 ms; fail(what) when none comes in time.
-export async function until(what, test, fail, ms = 20000) {
+async function until(what, test, fail, ms = 20000) {
   const end = Date.now() + ms;
   for (;;) {
     const value = await test();
@@ -52,6 +58,60 @@ export async function until(what, test, fail, ms = 20000) {
     if (Date.now() > end) fail('timed out waiting for ' + what);
     await new Promise((r) => setTimeout(r, 100));
   }
+}
+
+// One test's messages under its name: fail() marks the test failed and ends it, until() waits
+// as above and fails it, watch() sends a page's errors and messages to standard error.
+export function testNamed(name) {
+  const fail = (message) => {
+    console.error(`${name}: ${message}`);
+    process.exitCode = 1;
+    throw new Error(message);
+  };
+  return {
+    fail,
+    until: (what, test, ms) => until(what, test, fail, ms),
+    watch: (page) => {
+      page.on('pageerror', (e) => console.error(`${name}: page error: ${e.message}`));
+      page.on('console', (m) => console.error(`${name}: page says: ${m.text()}`));
+      return page;
+    },
+  };
+}
+
+// The system's chromium; without one the test ends as skipped (ctest's code 77).
+export function chromiumOrSkip(name) {
+  const chromium = onPath('chromium') || onPath('chromium-browser');
+  if (!chromium) {
+    console.log(`${name}: skipped: chromium missing`);
+    process.exit(77);
+  }
+  return chromium;
+}
+
+// Chromium headless at 1280 x 900 with a profile of its own in profileDir.
+export async function launchChromium(chromium, profileDir) {
+  const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', '--window-size=1280,900'];
+  if (process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({ executablePath: chromium, args,
+                            defaultViewport: { width: 1280, height: 900 }, userDataDir: profileDir });
+}
+
+// The browser closed and the server ended; the scratch folder removed, or kept and named when
+// the test failed.
+export async function cleanUp(name, { browser, server, scratch }) {
+  await browser.close();
+  server.kill('SIGTERM');
+  if (!process.exitCode) rmSync(scratch, { recursive: true, force: true });
+  else console.error(`${name}: left ${scratch}`);
+}
+
+// The lines of a work's full run, as its end-to-end test types them.
+export function keysOf(sourceDir, work) {
+  const keys = readFileSync(path.join(sourceDir, work, 'tests/data/full_run.keys'), 'latin1').split('\n');
+  keys.pop();
+  return keys;
 }
 
 export async function typeLine(page, line) {

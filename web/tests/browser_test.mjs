@@ -4,49 +4,25 @@
 // typed to its end, the report downloads, and the record the server kept confirms on replay.
 // node browser_test.mjs BIN_DIR SOURCE_DIR
 import { spawnSync, execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync, readdirSync, readFileSync } from 'node:fs';
+import { mkdtempSync, writeFileSync, readdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { createRequire } from 'node:module';
-import { onPath, startServer, picturePixels, until as waitFor, typeLine } from './browser_support.mjs';
+import { testNamed, chromiumOrSkip, launchChromium, startServer, picturePixels, keysOf, typeLine,
+         cleanUp } from './browser_support.mjs';
 
-const require = createRequire(import.meta.url);
-const puppeteer = require('puppeteer-core');
+const name = 'browser test';
+const { fail, until, watch } = testNamed(name);
 const [binDir, sourceDir] = process.argv.slice(2);
 
-function fail(message) {
-  console.error('browser test: ' + message);
-  process.exitCode = 1;
-  throw new Error(message);
-}
-
-// Waits as the support's until does, failing this test.
-const until = (what, test, ms) => waitFor(what, test, fail, ms);
-
-const chromium = onPath('chromium') || onPath('chromium-browser');
-if (!chromium) {
-  console.log('browser test: skipped: chromium missing');
-  process.exit(77);
-}
+const chromium = chromiumOrSkip(name);
 const scratch = mkdtempSync(path.join(tmpdir(), 'problab-browser-'));
 const folder = path.join(scratch, 'server');
 execFileSync('mkdir', ['-p', folder]);
 writeFileSync(path.join(folder, 'Rout'), 'out/\r\n');
 const { server, port } = await startServer(binDir, ['--folder', folder]);
-const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-              '--disable-component-update', '--disable-sync', '--window-size=1280,900'];
-if (process.getuid() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({ executablePath: chromium, args,
-                                         defaultViewport: { width: 1280, height: 900 },
-                                         userDataDir: path.join(scratch, 'profile') });
+const browser = await launchChromium(chromium, path.join(scratch, 'profile'));
 try {
-  const keys = readFileSync(path.join(sourceDir, 'lab3/tests/data/full_run.keys'), 'latin1').split('\n');
-  keys.pop();
-  const watch = (p) => {
-    p.on('pageerror', (e) => console.error('browser test: page error: ' + e.message));
-    p.on('console', (m) => console.error('browser test: page says: ' + m.text()));
-    return p;
-  };
+  const keys = keysOf(sourceDir, 'lab3');
   let page = watch(await browser.newPage());
   await page.goto(`http://127.0.0.1:${port}/`);
   await page.waitForSelector('button[data-work="lab3"]');
@@ -88,8 +64,5 @@ try {
   console.log('browser test: ' + replay.stdout.trim());
   console.log('1 passed, 0 failed');
 } finally {
-  await browser.close();
-  server.kill('SIGTERM');
-  if (!process.exitCode) rmSync(scratch, { recursive: true, force: true });
-  else console.error('browser test: left ' + scratch);
+  await cleanUp(name, { browser, server, scratch });
 }

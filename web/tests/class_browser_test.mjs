@@ -5,21 +5,15 @@
 // confirmed, each with its report.
 // node class_browser_test.mjs BIN_DIR SOURCE_DIR
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync, readFileSync } from 'node:fs';
+import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { createRequire } from 'node:module';
-import { onPath, startServer, picturePixels, until as waitFor, typeLine } from './browser_support.mjs';
+import { testNamed, chromiumOrSkip, launchChromium, startServer, picturePixels, keysOf, typeLine,
+         cleanUp } from './browser_support.mjs';
 
-const require = createRequire(import.meta.url);
-const puppeteer = require('puppeteer-core');
+const name = 'class browser test';
+const { fail, until, watch } = testNamed(name);
 const [binDir, sourceDir] = process.argv.slice(2);
-
-function fail(message) {
-  console.error('class browser test: ' + message);
-  process.exitCode = 1;
-  throw new Error(message);
-}
 
 function classCommand(...args) {
   const out = execFileSync(path.join(binDir, 'problab'), ['class', ...args],
@@ -29,20 +23,7 @@ function classCommand(...args) {
   return code[0];
 }
 
-// Waits as the support's until does, failing this test.
-const until = (what, test, ms) => waitFor(what, test, fail, ms);
-
-function keysOf(work) {
-  const keys = readFileSync(path.join(sourceDir, work, 'tests/data/full_run.keys'), 'latin1').split('\n');
-  keys.pop();
-  return keys;
-}
-
-const chromium = onPath('chromium') || onPath('chromium-browser');
-if (!chromium) {
-  console.log('class browser test: skipped: chromium missing');
-  process.exit(77);
-}
+const chromium = chromiumOrSkip(name);
 const scratch = mkdtempSync(path.join(tmpdir(), 'problab-class-browser-'));
 const classDir = path.join(scratch, 'class');
 const teacherCode = classCommand('init', classDir);
@@ -51,16 +32,7 @@ const codes = { anna: classCommand('add', classDir, 'anna', 'Анна Смирн
 writeFileSync(path.join(classDir, 'variants', 'Rout'), 'out/\r\n');
 const { server, port } = await startServer(binDir, ['--class', classDir]);
 const site = `http://127.0.0.1:${port}`;
-const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-              '--disable-component-update', '--disable-sync', '--window-size=1280,900'];
-if (process.getuid() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({ executablePath: chromium, args,
-                                         defaultViewport: { width: 1280, height: 900 },
-                                         userDataDir: path.join(scratch, 'profile') });
-const watch = (p) => {
-  p.on('pageerror', (e) => console.error('class browser test: page error: ' + e.message));
-  return p;
-};
+const browser = await launchChromium(chromium, path.join(scratch, 'profile'));
 
 // A browser of its own (its own cookies), logged in at the page's form.
 async function logIn(id, code) {
@@ -99,7 +71,7 @@ try {
   const boris = await logIn('boris', codes.boris);
 
   // anna: lab3 to its histogram, the tab closed, the session taken up again in a new one.
-  const lab3 = keysOf('lab3');
+  const lab3 = keysOf(sourceDir, 'lab3');
   await startWork(anna.page, 'lab3');
   let typed = 0;
   while (typed < lab3.length && (await picturePixels(anna.page)) < 1000) await typeLine(anna.page, lab3[typed++]);
@@ -115,7 +87,7 @@ try {
   // boris sees no session of anna's, then does lab7 with its pictures.
   await boris.page.waitForSelector('button[data-work="lab7"]');
   if (!(await boris.page.$eval('#running', (s) => s.hidden))) fail("boris is offered anna's session");
-  const lab7 = keysOf('lab7');
+  const lab7 = keysOf(sourceDir, 'lab7');
   await startWork(boris.page, 'lab7');
   let typed7 = 0;
   let pictures = 0;
@@ -166,8 +138,5 @@ try {
     writeFileSync(path.join(process.env.PROBLAB_SCREENSHOTS, 'serve-class-student.png'), await anna.page.screenshot({ fullPage: true }));
   console.log('1 passed, 0 failed');
 } finally {
-  await browser.close();
-  server.kill('SIGTERM');
-  if (!process.exitCode) rmSync(scratch, { recursive: true, force: true });
-  else console.error('class browser test: left ' + scratch);
+  await cleanUp(name, { browser, server, scratch });
 }
