@@ -16,6 +16,7 @@
 #include "class/folder_io.h"
 #include "class/student_id.h"
 #include "runtime/cp866.h"
+#include "runtime/local_time.h"
 #include "suite/works.h"
 
 namespace Class {
@@ -69,16 +70,6 @@ bool CopyVariant(const std::string& from, const std::string& to) {
 void RemoveTree(const std::string& folder) {
   for (const std::string& name : Entries(folder)) unlink((folder + "/" + name).c_str());
   rmdir(folder.c_str());
-}
-
-std::string LocalDate(std::chrono::system_clock::time_point when) {
-  const std::time_t t = std::chrono::system_clock::to_time_t(when);
-  std::tm local{};
-  localtime_r(&t, &local);
-  char text[40];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
-                local.tm_mday);
-  return text;
 }
 
 // The number N of "PREFIX-N", or 0 when the name is not of that form.
@@ -152,7 +143,7 @@ std::optional<std::string> NewAttemptFolder(const std::string& dir, const std::s
   }
   const std::string records = RecordsDir(dir) + "/" + id;
   if (!MakeFolder(records, error)) return std::nullopt;
-  const std::string prefix = work + "-" + LocalDate(when);
+  const std::string prefix = work + "-" + Dates::Local(when, "%Y-%m-%d");
   unsigned long last = 0;
   for (const std::string& name : Entries(records))
     last = std::max(last, AttemptNumber(name, prefix));

@@ -1,3 +1,20 @@
+# problab_test_code(TARGET): the tests' own code is compiled unoptimised, whatever the build.
+# The code under test keeps the build's optimisation; compiling the tests at -O2 takes two to
+# three times as long, for nothing they need.
+function(problab_test_code target)
+  target_compile_options(${target} PRIVATE -O0)
+endfunction()
+
+# GoogleTest's and GoogleMock's headers, parsed once for all the test programs instead of once
+# per test source (they are most of what an unoptimised test source costs to compile).
+if(PROBLAB_TESTS)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/test_headers.cpp CONTENT "")
+  add_library(problab_test_headers OBJECT ${CMAKE_BINARY_DIR}/test_headers.cpp)
+  target_link_libraries(problab_test_headers PRIVATE GTest::gtest GTest::gmock)
+  target_precompile_headers(problab_test_headers PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  problab_test_code(problab_test_headers)
+endif()
+
 # problab_tests(NAME SOURCES... LIBS lib...): one GoogleTest executable of a folder's tests/.
 function(problab_tests name)
   if(NOT PROBLAB_TESTS)
@@ -5,6 +22,8 @@ function(problab_tests name)
   endif()
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  problab_test_code(${name})
+  target_precompile_headers(${name} REUSE_FROM problab_test_headers)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${T_LIBS} problab_testsupport GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)

@@ -189,7 +189,17 @@ int ReplayCase(const Options& o) {
   Case c;
   std::string error;
   if (!Read(text.str(), c, error)) Usage(o.Replay + ": " + error);
-  const Outcome r = Run(c.Keys, o.Run);
+  Outcome r = Run(c.Keys, o.Run);
+  // As in a random run, a time verdict on a loaded machine stands only when a second run gives
+  // it too.
+  if (r.Kind == Fault::Hang || r.Kind == Fault::SlowEnd) {
+    const Outcome again = Run(c.Keys, o.Run);
+    if (again.Kind != r.Kind) {
+      std::printf("%s: %s: %s on a first run, then %s\n", fs::path(o.Replay).filename().c_str(),
+                  Name(r.Kind), r.Detail.c_str(), Name(again.Kind));
+      r = again;
+    }
+  }
   std::printf("%s: %s%s%s (%.2f s)\n", fs::path(o.Replay).filename().c_str(), Name(r.Kind),
               r.Detail.empty() ? "" : ": ", r.Detail.c_str(), r.Seconds);
   const std::string& program = c.Keys.Program;

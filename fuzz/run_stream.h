@@ -30,11 +30,26 @@ struct Outcome {
   double Seconds = 0;
 };
 
+// The programs of a sanitizer build (the driver is built as they are) run a few times slower,
+// and a time verdict must not fall on that alone.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr double SanitizerSlowdown = 3;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr double SanitizerSlowdown = 3;
+#else
+inline constexpr double SanitizerSlowdown = 1;
+#endif
+#else
+inline constexpr double SanitizerSlowdown = 1;
+#endif
+
 struct Setup {
   std::string BinDir;     // the programs
   std::string Fixture;    // a directory whose files (the variant files) every run starts with
-  double TimeLimit = 10;  // seconds for the whole run
-  double EndLimit = 1;    // seconds from the end of input (or Ctrl-C, SIGTERM) to the exit
+  double TimeLimit = 10 * SanitizerSlowdown;  // seconds for the whole run
+  double EndLimit = 1 * SanitizerSlowdown;     // seconds from the end of input (or Ctrl-C,
+                                               // SIGTERM) to the exit
   std::string Locales;    // LOCPATH holding ru_RU.KOI8-R; empty when localedef could not make it
 };
 

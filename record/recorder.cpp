@@ -25,6 +25,7 @@
 #include "record/printed_picture.h"
 #include "record/session_file.h"
 #include "runtime/generator.h"
+#include "runtime/local_time.h"
 #include "runtime/run_error.h"
 #include "runtime/text_file.h"
 #include "suite/version.h"
@@ -86,15 +87,6 @@ void Damage(const std::string& file) {
   if (!s.Damaged.insert(file).second) return;
   s.SessionGrown += s.Keys.Damaged(file + ": " + reason);
   FlushSession();
-}
-
-std::string Now() {
-  const std::time_t t = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&t, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-  return text;
 }
 
 // Seeding reads the time noted at the start (the session's clock line) until a key has been
@@ -174,7 +166,7 @@ void Start(const Program& program, const std::string& dir) {
   s.SessionFile.Reserve(64 * 1024);
   s.Pictures = GraphKit::PictureFiles(dir);
   s.Files = KeptFiles(dir);
-  const std::string date = Now();
+  const std::string date = Dates::Local(std::chrono::system_clock::now(), "%Y-%m-%d %H:%M:%S");
   const char* fixed = std::getenv("PROBLAB_CLOCK");
   const bool fixedClock = fixed != nullptr && *fixed != '\0';
   s.SessionGrown =

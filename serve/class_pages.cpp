@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "class/class_folder.h"
+#include "runtime/local_time.h"
 #include "serve/class_attempts.h"
 #include "serve/protocol.h"
 #include "suite/works.h"
@@ -10,15 +11,6 @@
 namespace Serve {
 
 namespace {
-
-std::string LocalTime(std::chrono::system_clock::time_point when) {
-  const std::time_t t = std::chrono::system_clock::to_time_t(when);
-  std::tm local{};
-  localtime_r(&t, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-  return text;
-}
 
 bool IsRunning(const std::vector<RunningAttempt>& running, const std::string& student,
                const std::string& attempt) {
@@ -123,7 +115,7 @@ std::string TableJson(const std::string& classDir, const std::vector<RunningAtte
     if (now.size() > 1) now += ",";
     now += "{\"student\":" + JsonString(r.Student) + ",\"work\":" + JsonString(r.Work) +
            ",\"attempt\":" + JsonString(r.Attempt) +
-           ",\"since\":" + JsonString(LocalTime(r.Since)) + "}";
+           ",\"since\":" + JsonString(Dates::Local(r.Since, "%Y-%m-%d %H:%M:%S")) + "}";
   }
   return "{\"works\":" + Strings(WorkNames()) + ",\"students\":" + students +
          "],\"running\":" + now + "]}";

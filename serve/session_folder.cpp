@@ -10,6 +10,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "runtime/local_time.h"
+
 namespace Serve {
 
 namespace {
@@ -30,15 +32,6 @@ bool CopyFile(int fromDir, const char* name, const std::string& to) {
   close(in);
   if (out >= 0 && close(out) != 0) ok = false;
   return ok;
-}
-
-std::string Stamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
 }
 
 void List(int dirFd, const std::string& prefix, int depth, std::vector<std::string>& out) {
@@ -76,7 +69,8 @@ std::optional<SessionPlace> MakeSessionPlace(const std::string& serverDir, const
     return std::nullopt;
   }
   SessionPlace p;
-  p.Dir = root + "/" + work + "-" + Stamp() + "-" + id.substr(0, 8);
+  const std::string started = Dates::Local(std::chrono::system_clock::now(), "%Y%m%d-%H%M%S");
+  p.Dir = root + "/" + work + "-" + started + "-" + id.substr(0, 8);
   p.WorkDir = p.Dir + "/work";
   p.RecordDir = p.Dir + "/record";
   if (mkdir(p.Dir.c_str(), 0750) != 0 || mkdir(p.WorkDir.c_str(), 0750) != 0) {
