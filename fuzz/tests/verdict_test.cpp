@@ -27,7 +27,9 @@ TEST_P(Verdict, OfTheProbe) {
   Fuzz::Setup setup;
   setup.BinDir = PROBLAB_TEST_DIR;
   setup.Fixture = fixture.Path.string();
+  // The probe's own timings, whatever the build: it sleeps 2 s where it is to end slowly.
   setup.TimeLimit = 4;
+  setup.EndLimit = 1;
   Stream s;
   s.Program = "fuzz_verdict_probe";
   s.Via = c.Via;
