@@ -75,111 +75,121 @@ std::string Shown(const std::vector<std::vector<std::string>>& cells) {
   return s;
 }
 
-TEST(TextPlacement, EveryPictureOfTheFiveWorksFollowsTheRulesAtEveryTerminalSize) {
-  for (const WorkPicture& w : WorkPictures())
-    for (const Terminal& term : Terminals)
-      for (const bool halfBlocks : {false, true}) {
-        Kit::Reset();
-        w.Draw();
-        const Picture& p = Screen();
-        int cols, rows;
-        Encode::BrailleSize(term.Cols, term.Rows, cols, rows);
-        const std::string name = w.Name + " at " + std::to_string(term.Cols) + "x" +
-                                 std::to_string(term.Rows) + (halfBlocks ? " in half blocks" : "");
-        const Encode::TextCells t = Encode::Cells(p, cols, rows, halfBlocks);
-        const auto cells = TextCellsRead::Read(
-            Encode::Braille(p, cols, rows, halfBlocks ? &HalfBlockGlyphs() : nullptr), cols, rows);
-        const TextLayout::Mapping m{cols, rows, 640, 200, halfBlocks ? 1 : 2, halfBlocks ? 2 : 4};
-        const Raster::Rect box = Kit::Kit().AxisBox;
-        const int frameLeft = m.Col(box.X1), frameRight = m.Col(box.X2);
-        const int frameTop = m.Row(box.Y1), frameBottom = m.Row(box.Y2);
-        int failures = 0;
-        auto check = [&](bool ok, const std::string& what) {
-          if (!ok) {
-            ++failures;
-            ADD_FAILURE() << name << ": " << what;
-          }
-        };
+// One test a terminal size: each is a fifth of the work, so that they run side by side and
+// none takes long under the sanitizers.
+class TextPlacement : public testing::TestWithParam<Terminal> {};
 
-        check(t.Layout.Dropped == 0, std::to_string(t.Layout.Dropped) + " left out");
-        std::set<int> tickRows, tickCols, yLabelRows;
-        for (const TickMark& k : p.Ticks) {
-          if (k.Y1 == k.Y2) tickRows.insert(m.Row(k.Y1));
-          if (k.X1 == k.X2) tickCols.insert(m.Col(k.X1));
+TEST_P(TextPlacement, EveryPictureOfTheFiveWorksFollowsTheRules) {
+  const Terminal term = GetParam();
+  for (const WorkPicture& w : WorkPictures())
+    for (const bool halfBlocks : {false, true}) {
+      Kit::Reset();
+      w.Draw();
+      const Picture& p = Screen();
+      int cols, rows;
+      Encode::BrailleSize(term.Cols, term.Rows, cols, rows);
+      const std::string name = w.Name + " at " + std::to_string(term.Cols) + "x" +
+                               std::to_string(term.Rows) + (halfBlocks ? " in half blocks" : "");
+      const Encode::TextCells t = Encode::Cells(p, cols, rows, halfBlocks);
+      const auto cells = TextCellsRead::Read(
+          Encode::Braille(p, cols, rows, halfBlocks ? &HalfBlockGlyphs() : nullptr), cols, rows);
+      const TextLayout::Mapping m{cols, rows, 640, 200, halfBlocks ? 1 : 2, halfBlocks ? 2 : 4};
+      const Raster::Rect box = Kit::Kit().AxisBox;
+      const int frameLeft = m.Col(box.X1), frameRight = m.Col(box.X2);
+      const int frameTop = m.Row(box.Y1), frameBottom = m.Row(box.Y2);
+      int failures = 0;
+      auto check = [&](bool ok, const std::string& what) {
+        if (!ok) {
+          ++failures;
+          ADD_FAILURE() << name << ": " << what;
         }
-        for (const TextLayout::Placed& piece : t.Layout.Pieces)
-          if (piece.What == Kind::YLabel) yLabelRows.insert(piece.Row);
-        for (const TextLayout::Placed& piece : t.Layout.Pieces) {
-          const std::string at =
-              " at row " + std::to_string(piece.Row) + ", column " + std::to_string(piece.Col);
-          // Its cells are characters, and a blank cell of no frame line, symbol or text
-          // stands on each side (or the picture's edge, or the broken line of a header or
-          // message).
-          for (int c = piece.Col; c < piece.Col + piece.Length; ++c)
-            check(c < cols &&
-                      (Character(cells[piece.Row][c], halfBlocks) || cells[piece.Row][c] == " "),
-                  "a piece's cell shows drawing" + at);
-          for (const int c : {piece.Col - 1, piece.Col + piece.Length})
-            check(c < 0 || c >= cols || cells[piece.Row][c] == " ",
-                  "no blank cell beside the piece" + at);
-          switch (piece.What) {
-            case Kind::YLabel:
-              check(piece.Row == piece.TickRow && tickRows.count(piece.Row) == 1,
-                    "a y label off its tick's row" + at);
-              // left of the frame, or inside it where the margin is too narrow
-              check(piece.Col + piece.Length - 1 < frameLeft ||
-                        (piece.Col > frameLeft && piece.Col + piece.Length - 1 < frameRight),
-                    "a y label across the frame" + at);
-              break;
-            case Kind::XLabel:
-              // over its tick's column, or beside it where the tick stands on the frame's corner
-              check(std::any_of(
-                        tickCols.begin(), tickCols.end(),
-                        [&](int k) { return k >= piece.Col - 1 && k <= piece.Col + piece.Length; }),
-                    "an x label off its tick's column" + at);
-              check(piece.Row > frameBottom && yLabelRows.count(piece.Row) == 0,
-                    "an x label on the y labels' rows" + at);
-              break;
-            case Kind::Legend:
-              check(piece.Col > frameLeft && piece.Col + piece.Length - 1 < frameRight &&
-                        piece.Row > frameTop && piece.Row < frameBottom,
-                    "a legend line outside the axes' frame" + at);
-              break;
-            case Kind::Message:
-            case Kind::Text: {
-              // drawn outside the plot, it stays outside (TickRow, TickCol: its own place)
-              auto outside = [&](int r, int c) {
-                return r <= frameTop || r >= frameBottom || c < frameLeft || c > frameRight;
-              };
-              if (outside(piece.TickRow, piece.TickCol))
-                check(outside(piece.Row, piece.Col) &&
-                          outside(piece.Row, piece.Col + piece.Length - 1),
-                      "a message inside the plot" + at);
-              break;
-            }
-            case Kind::Header:
-              break;
-          }
-        }
-        // The lines of each legend on consecutive rows from one column.
-        for (size_t i = 1; i < t.Layout.Pieces.size(); ++i) {
-          const TextLayout::Placed &a = t.Layout.Pieces[i - 1], &b = t.Layout.Pieces[i];
-          if (a.What == Kind::Legend && b.Legend == a.Legend)
-            check(b.Row == a.Row + 1 && b.Col == a.Col, "a legend's lines apart");
-        }
-        // Every text of the picture shows in full somewhere.
-        const std::string shown = Shown(cells);
-        for (const TextRun& run : p.Runs) {
-          const size_t from = run.Text.find_first_not_of(' ');
-          if (from == std::string::npos) continue;
-          const std::string text = run.Text.substr(from, run.Text.find_last_not_of(' ') - from + 1);
-          check(shown.find(halfBlocks ? text : Cp866::ToUtf8(text)) != std::string::npos,
-                "\"" + text + "\" does not show");
-        }
-        if (failures > 0) ADD_FAILURE() << name << ":\n" << Shown(cells);
-        if (HasFailure()) return;  // one picture's failures are enough to read
+      };
+
+      check(t.Layout.Dropped == 0, std::to_string(t.Layout.Dropped) + " left out");
+      std::set<int> tickRows, tickCols, yLabelRows;
+      for (const TickMark& k : p.Ticks) {
+        if (k.Y1 == k.Y2) tickRows.insert(m.Row(k.Y1));
+        if (k.X1 == k.X2) tickCols.insert(m.Col(k.X1));
       }
+      for (const TextLayout::Placed& piece : t.Layout.Pieces)
+        if (piece.What == Kind::YLabel) yLabelRows.insert(piece.Row);
+      for (const TextLayout::Placed& piece : t.Layout.Pieces) {
+        const std::string at =
+            " at row " + std::to_string(piece.Row) + ", column " + std::to_string(piece.Col);
+        // Its cells are characters, and a blank cell of no frame line, symbol or text
+        // stands on each side (or the picture's edge, or the broken line of a header or
+        // message).
+        for (int c = piece.Col; c < piece.Col + piece.Length; ++c)
+          check(c < cols &&
+                    (Character(cells[piece.Row][c], halfBlocks) || cells[piece.Row][c] == " "),
+                "a piece's cell shows drawing" + at);
+        for (const int c : {piece.Col - 1, piece.Col + piece.Length})
+          check(c < 0 || c >= cols || cells[piece.Row][c] == " ",
+                "no blank cell beside the piece" + at);
+        switch (piece.What) {
+          case Kind::YLabel:
+            check(piece.Row == piece.TickRow && tickRows.count(piece.Row) == 1,
+                  "a y label off its tick's row" + at);
+            // left of the frame, or inside it where the margin is too narrow
+            check(piece.Col + piece.Length - 1 < frameLeft ||
+                      (piece.Col > frameLeft && piece.Col + piece.Length - 1 < frameRight),
+                  "a y label across the frame" + at);
+            break;
+          case Kind::XLabel:
+            // over its tick's column, or beside it where the tick stands on the frame's corner
+            check(std::any_of(
+                      tickCols.begin(), tickCols.end(),
+                      [&](int k) { return k >= piece.Col - 1 && k <= piece.Col + piece.Length; }),
+                  "an x label off its tick's column" + at);
+            check(piece.Row > frameBottom && yLabelRows.count(piece.Row) == 0,
+                  "an x label on the y labels' rows" + at);
+            break;
+          case Kind::Legend:
+            check(piece.Col > frameLeft && piece.Col + piece.Length - 1 < frameRight &&
+                      piece.Row > frameTop && piece.Row < frameBottom,
+                  "a legend line outside the axes' frame" + at);
+            break;
+          case Kind::Message:
+          case Kind::Text: {
+            // drawn outside the plot, it stays outside (TickRow, TickCol: its own place)
+            auto outside = [&](int r, int c) {
+              return r <= frameTop || r >= frameBottom || c < frameLeft || c > frameRight;
+            };
+            if (outside(piece.TickRow, piece.TickCol))
+              check(
+                  outside(piece.Row, piece.Col) && outside(piece.Row, piece.Col + piece.Length - 1),
+                  "a message inside the plot" + at);
+            break;
+          }
+          case Kind::Header:
+            break;
+        }
+      }
+      // The lines of each legend on consecutive rows from one column.
+      for (size_t i = 1; i < t.Layout.Pieces.size(); ++i) {
+        const TextLayout::Placed &a = t.Layout.Pieces[i - 1], &b = t.Layout.Pieces[i];
+        if (a.What == Kind::Legend && b.Legend == a.Legend)
+          check(b.Row == a.Row + 1 && b.Col == a.Col, "a legend's lines apart");
+      }
+      // Every text of the picture shows in full somewhere.
+      const std::string shown = Shown(cells);
+      for (const TextRun& run : p.Runs) {
+        const size_t from = run.Text.find_first_not_of(' ');
+        if (from == std::string::npos) continue;
+        const std::string text = run.Text.substr(from, run.Text.find_last_not_of(' ') - from + 1);
+        check(shown.find(halfBlocks ? text : Cp866::ToUtf8(text)) != std::string::npos,
+              "\"" + text + "\" does not show");
+      }
+      if (failures > 0) ADD_FAILURE() << name << ":\n" << Shown(cells);
+      if (HasFailure()) return;  // one picture's failures are enough to read
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TextPlacement, testing::ValuesIn(Terminals),
+                         [](const testing::TestParamInfo<Terminal>& info) {
+                           return std::to_string(info.param.Cols) + "x" +
+                                  std::to_string(info.param.Rows);
+                         });
 
 }  // namespace
 }  // namespace GraphKit
