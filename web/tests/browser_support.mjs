@@ -1,6 +1,6 @@
 // What the browser tests share: a test's failure and waits, the system's chromium, the server
-// started on a free port, the pixels of the terminal's pictures, a work's keys and typing a
-// line, the cleaning up.
+// started on a free port, the pixels of the terminal's pictures, a work's keys, typing a line or
+// named keys, the cleaning up.
 import { spawn, execFileSync } from 'node:child_process';
 import { readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -112,6 +112,15 @@ export function keysOf(sourceDir, work) {
   const keys = readFileSync(path.join(sourceDir, work, 'tests/data/full_run.keys'), 'latin1').split('\n');
   keys.pop();
   return keys;
+}
+
+// Keys as a user presses them: text, with named keys in braces ("2{Enter}", "{ArrowUp}").
+export async function pressKeys(page, keys) {
+  for (const part of keys.split(/(\{\w+\})/)) {
+    const named = /^\{(\w+)\}$/.exec(part);
+    if (named) await page.keyboard.press(named[1]);
+    else if (part) await page.keyboard.type(part);
+  }
 }
 
 export async function typeLine(page, line) {
