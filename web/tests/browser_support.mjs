@@ -1,8 +1,9 @@
 // What the browser tests share: a test's failure and waits, the system's chromium, the server
-// started on a free port, the pixels of the terminal's pictures, a work's keys, typing a line or
+// started on a free port (of a fresh folder, with the replay of its one session's record), the pixels of the terminal's pictures, a work's keys, typing a line or
 // named keys, the cleaning up.
-import { spawn, execFileSync } from 'node:child_process';
-import { readFileSync, rmSync } from 'node:fs';
+import { spawn, spawnSync, execFileSync } from 'node:child_process';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
@@ -96,6 +97,27 @@ export async function launchChromium(chromium, profileDir) {
   if (process.getuid() === 0) args.push('--no-sandbox');
   return puppeteer.launch({ executablePath: chromium, args,
                             defaultViewport: { width: 1280, height: 900 }, userDataDir: profileDir });
+}
+
+// A server of a folder (with the variant file Rout, as a lab's) and chromium, both in a fresh
+// scratch folder: { scratch, folder, server, port, browser }.
+export async function startFolderServer(binDir, chromium) {
+  const scratch = mkdtempSync(path.join(tmpdir(), 'problab-browser-'));
+  const folder = path.join(scratch, 'server');
+  execFileSync('mkdir', ['-p', folder]);
+  writeFileSync(path.join(folder, 'Rout'), 'out/\r\n');
+  const { server, port } = await startServer(binDir, ['--folder', folder]);
+  const browser = await launchChromium(chromium, path.join(scratch, 'profile'));
+  return { scratch, folder, server, port, browser };
+}
+
+// The record the server kept of the folder's one session, replayed: its verdict, or fail().
+export function replayTheSession(binDir, folder, fail) {
+  const sessions = path.join(folder, 'sessions');
+  const [only] = readdirSync(sessions);
+  const replay = spawnSync(path.join(binDir, 'problab'), ['replay', path.join(sessions, only, 'record')], { encoding: 'utf8' });
+  if (replay.status !== 0 || !replay.stdout.includes('подтверждена')) fail('the replay: ' + replay.stdout + replay.stderr);
+  return replay.stdout.trim();
 }
 
 // The browser closed and the server ended; the scratch folder removed, or kept and named when

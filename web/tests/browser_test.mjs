@@ -3,11 +3,9 @@
 // layer; the tab is closed and a new one finds the session and gets the picture back; the work is
 // typed to its end, the report downloads, and the record the server kept confirms on replay.
 // node browser_test.mjs BIN_DIR SOURCE_DIR
-import { spawnSync, execFileSync } from 'node:child_process';
-import { mkdtempSync, writeFileSync, readdirSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { testNamed, chromiumOrSkip, launchChromium, startServer, picturePixels, keysOf, typeLine,
+import { testNamed, chromiumOrSkip, startFolderServer, picturePixels, keysOf, typeLine, replayTheSession,
          cleanUp } from './browser_support.mjs';
 
 const name = 'browser test';
@@ -15,12 +13,7 @@ const { fail, until, watch } = testNamed(name);
 const [binDir, sourceDir] = process.argv.slice(2);
 
 const chromium = chromiumOrSkip(name);
-const scratch = mkdtempSync(path.join(tmpdir(), 'problab-browser-'));
-const folder = path.join(scratch, 'server');
-execFileSync('mkdir', ['-p', folder]);
-writeFileSync(path.join(folder, 'Rout'), 'out/\r\n');
-const { server, port } = await startServer(binDir, ['--folder', folder]);
-const browser = await launchChromium(chromium, path.join(scratch, 'profile'));
+const { scratch, folder, server, port, browser } = await startFolderServer(binDir, chromium);
 try {
   const keys = keysOf(sourceDir, 'lab3');
   let page = watch(await browser.newPage());
@@ -57,11 +50,7 @@ try {
   if (fetched[0] !== 200 || fetched[1] < 1000) fail('the report: ' + fetched);
   console.log('browser test: ' + (await page.$eval('#status', (s) => s.textContent)));
 
-  const sessions = path.join(folder, 'sessions');
-  const [only] = readdirSync(sessions);
-  const replay = spawnSync(path.join(binDir, 'problab'), ['replay', path.join(sessions, only, 'record')], { encoding: 'utf8' });
-  if (replay.status !== 0 || !replay.stdout.includes('подтверждена')) fail('the replay: ' + replay.stdout + replay.stderr);
-  console.log('browser test: ' + replay.stdout.trim());
+  console.log(`${name}: ${replayTheSession(binDir, folder, fail)}`);
   console.log('1 passed, 0 failed');
 } finally {
   await cleanUp(name, { browser, server, scratch });

@@ -3,11 +3,9 @@
 // when the work goes back to its menu; the work is typed to its end with the menu's arrow keys,
 // the report and the result file download, and the record the server kept confirms on replay.
 // node lab5_browser_test.mjs BIN_DIR
-import { spawnSync, execFileSync } from 'node:child_process';
-import { mkdtempSync, writeFileSync, readdirSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { testNamed, chromiumOrSkip, launchChromium, startServer, picturePixels, pressKeys,
+import { testNamed, chromiumOrSkip, startFolderServer, picturePixels, pressKeys, replayTheSession,
          cleanUp } from './browser_support.mjs';
 
 const name = 'lab5 browser test';
@@ -22,12 +20,7 @@ const afterThePictures = ['5634', '1{Enter}', '7', '100{Enter}', '120{Enter}', '
 const pause = () => new Promise((r) => setTimeout(r, 150));
 
 const chromium = chromiumOrSkip(name);
-const scratch = mkdtempSync(path.join(tmpdir(), 'problab-browser-'));
-const folder = path.join(scratch, 'server');
-execFileSync('mkdir', ['-p', folder]);
-writeFileSync(path.join(folder, 'Rout'), 'out/\r\n');
-const { server, port } = await startServer(binDir, ['--folder', folder]);
-const browser = await launchChromium(chromium, path.join(scratch, 'profile'));
+const { scratch, folder, server, port, browser } = await startFolderServer(binDir, chromium);
 try {
   const page = watch(await browser.newPage());
   await page.goto(`http://127.0.0.1:${port}/`);
@@ -71,11 +64,7 @@ try {
     if (file === 'report.html' && !text.includes('lab5')) fail('the report does not name the work');
   }
 
-  const sessions = path.join(folder, 'sessions');
-  const [only] = readdirSync(sessions);
-  const replay = spawnSync(path.join(binDir, 'problab'), ['replay', path.join(sessions, only, 'record')], { encoding: 'utf8' });
-  if (replay.status !== 0 || !replay.stdout.includes('подтверждена')) fail('the replay: ' + replay.stdout + replay.stderr);
-  console.log(`${name}: ${replay.stdout.trim()}`);
+  console.log(`${name}: ${replayTheSession(binDir, folder, fail)}`);
   console.log('1 passed, 0 failed');
 } finally {
   await cleanUp(name, { browser, server, scratch });
