@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 
 #include <boost/asio/io_context.hpp>
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "serve/options.h"
 #include "serve/protocol.h"
@@ -98,6 +101,17 @@ TEST(ServeUnits, DownloadsOpenOnlyRegularFilesInsideTheFolder) {
   std::system(("rm -rf '" + dir + "'").c_str());
 }
 
+// Runs the loop until done() or 20 s have passed; a loop that ran out of work (a session that
+// stopped reading) is started again, so that only done() or the time ends it.
+void RunUntil(boost::asio::io_context& io, const std::function<bool()>& done) {
+  const auto end = Clock::now() + std::chrono::seconds(20);
+  while (!done() && Clock::now() < end) {
+    io.restart();
+    if (io.run_for(std::chrono::milliseconds(20)) == 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
 // A viewer that never writes anything out: the session must stop reading the terminal.
 class StuckViewer : public Viewer {
  public:
@@ -125,14 +139,17 @@ TEST(ServeUnits, ASessionStopsReadingWhileItsViewerIsBehind) {
   ASSERT_TRUE(session->Start(flood, error)) << error;
   auto viewer = std::make_shared<StuckViewer>();
   session->Attach(viewer);
-  io.run_for(std::chrono::milliseconds(500));
-  EXPECT_GE(viewer->Received, OutputBound);
+  // However slow the machine: until the bound is reached, then as long again as that took.
+  const auto start = Clock::now();
+  RunUntil(io, [&] { return viewer->Received >= OutputBound; });
+  ASSERT_GE(viewer->Received, OutputBound);
+  io.restart();
+  io.run_for(Clock::now() - start);
   EXPECT_LT(viewer->Received, OutputBound + 64 * 1024) << "read on past the bound";
   const std::size_t before = viewer->Received;
   viewer->Stuck = false;
   session->OutputDrained();
-  io.restart();  // it ran out of work while paused
-  io.run_for(std::chrono::milliseconds(200));
+  RunUntil(io, [&] { return viewer->Received > before + OutputBound; });
   EXPECT_GT(viewer->Received, before + OutputBound) << "reads again once drained";
   session->HangUp();
   session->Kill();
