@@ -41,7 +41,7 @@ set(may_class suite runtime)
 # The tests' harness and the tools that run the programs
 set(may_testsupport console graphkit runtime)
 set(may_bench lab1 testsupport)
-set(may_fuzz testsupport)
+set(may_fuzz testsupport runtime)
 
 file(GLOB folders LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
 set(found "")

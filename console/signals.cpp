@@ -7,14 +7,7 @@
 
 #include "console/restore.h"
 #include "console/terminal_backend.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define PROBLAB_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PROBLAB_SANITIZED 1
-#endif
-#endif
+#include "runtime/sanitized.h"
 
 namespace Console::Signals {
 
@@ -92,7 +85,7 @@ void Install(int wakeFd, const termios* raw, void (*onEnd)(int sig)) {
   }
   for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
     if (!Ignored(sig)) Catch(sig, OnEnd, SA_RESETHAND | SA_NODEFER);
-#ifndef PROBLAB_SANITIZED
+#if !PROBLAB_SANITIZED
   // The sanitizers report crashes themselves.
   for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
     Catch(sig, OnEnd, SA_RESETHAND | SA_NODEFER);

@@ -26,6 +26,7 @@
 #include "fuzz/rng.h"
 #include "fuzz/run_stream.h"
 #include "fuzz/streams.h"
+#include "runtime/sanitized.h"
 #include "testsupport/program_run.h"
 
 namespace fs = std::filesystem;
@@ -159,11 +160,7 @@ std::vector<std::string> ReadKnown(const std::string& file) {
   return known;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Sanitized = true;
-#else
-constexpr bool Sanitized = false;
-#endif
+constexpr bool Sanitized = PROBLAB_SANITIZED;
 
 // Variant files 1..10 made by vargen in dir, as a student's directory holds them.
 void MakeFixture(const Setup& setup, const fs::path& dir) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fuzz/streams.h"
+#include "runtime/sanitized.h"
 
 namespace Fuzz {
 
@@ -32,17 +33,7 @@ struct Outcome {
 
 // The programs of a sanitizer build (the driver is built as they are) run a few times slower,
 // and a time verdict must not fall on that alone.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr double SanitizerSlowdown = 3;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-inline constexpr double SanitizerSlowdown = 3;
-#else
-inline constexpr double SanitizerSlowdown = 1;
-#endif
-#else
-inline constexpr double SanitizerSlowdown = 1;
-#endif
+inline constexpr double SanitizerSlowdown = PROBLAB_SANITIZED ? 3 : 1;
 
 struct Setup {
   std::string BinDir;     // the programs

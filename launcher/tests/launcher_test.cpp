@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runtime/cp866.h"
+#include "runtime/sanitized.h"
 #include "suite/works.h"
 #include "testsupport/program_run.h"
 
@@ -271,7 +272,7 @@ TEST_F(StandInTree, AMissingProgramIsReportedNotSearchedElsewhere) {
 TEST_F(StandInTree, WithoutProcItRefusesRatherThanTrustArgv0) {
   if (geteuid() != 0 || std::system("unshare -m true 2>/dev/null") != 0)
     GTEST_SKIP() << "skipped: a mount namespace needs root and unshare";
-#if defined(__SANITIZE_ADDRESS__)
+#if PROBLAB_SANITIZED
   GTEST_SKIP() << "skipped: the sanitizers' run time itself needs /proc";
 #endif
   ScratchDir fake;  // a tree of eve's, with its own stand-in lab1
