@@ -201,12 +201,17 @@ std::string WithRefusedAnswer(std::string transcript, const std::string& prompt,
   return transcript.insert(at + prompt.size(), typed + "\n" + again);
 }
 
-std::string Koi8Locales(const ScratchDir& dir) {
-  const std::string locales = (dir / "locales").string();
-  std::filesystem::create_directory(locales);
-  const std::string command =
-      "localedef -i ru_RU -f KOI8-R " + locales + "/ru_RU.KOI8-R >/dev/null 2>&1";
-  return std::system(command.c_str()) == 0 ? locales : std::string();
+std::string MadeLocales(const ScratchDir& dir, const std::vector<LocaleToMake>& locales) {
+  const std::filesystem::path folder = dir / "locales";
+  std::filesystem::create_directory(folder);
+  for (const LocaleToMake& l : locales) {
+    const std::string command = "localedef -i ru_RU -f " + l.Codeset + " '" +
+                                (folder / l.Name).string() + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0 || !std::filesystem::exists(folder / l.Name)) return {};
+  }
+  return folder.string();
 }
+
+std::string Koi8Locales(const ScratchDir& dir) { return MadeLocales(dir, {{"ru_RU.KOI8-R", "KOI8-R"}}); }
 
 }  // namespace ProgramRun

@@ -86,9 +86,15 @@ inline const std::vector<std::string> IntegerSlips = {"x", "0,5",   "1e39", "5O"
 std::string WithRefusedAnswer(std::string transcript, const std::string& prompt, int nth,
                               const std::string& typed, const std::string& again);
 
-// A Russian KOI8-R locale made with localedef in dir/locales, for LOCPATH, so that no test
-// depends on the locales the machine has generated; the LOCPATH folder, or empty when
-// localedef cannot make it.
+// Locales made with localedef from the Russian sources in dir/locales, for LOCPATH, so that no
+// test depends on the locales the machine has generated: each under its name in its codeset
+// ({"ru_RU.UTF-8", "UTF-8"}; a name may lie about it). The LOCPATH folder, or empty when
+// localedef cannot make one of them.
+struct LocaleToMake {
+  std::string Name, Codeset;
+};
+std::string MadeLocales(const ScratchDir& dir, const std::vector<LocaleToMake>& locales);
+// The Russian KOI8-R locale alone.
 std::string Koi8Locales(const ScratchDir& dir);
 
 }  // namespace ProgramRun

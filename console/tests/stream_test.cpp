@@ -90,16 +90,15 @@ TEST(Stream, AScreenLogThatCannotBeWrittenIsSaidOnce) {
 TEST(Stream, TheReasonIsInTheLanguageOfTheLocale) {
   if (!std::filesystem::exists("/usr/share/locale/ru/LC_MESSAGES/libc.mo"))
     GTEST_SKIP() << "skipped: the system's Russian messages are missing (Debian package libc-l10n)";
-  const ProgramRun::ScratchDir locales;
+  const ProgramRun::ScratchDir scratch;
+  const std::string locales =
+      ProgramRun::MadeLocales(scratch, {{"ru_RU.KOI8-R", "KOI8-R"}, {"ru_RU.UTF-8", "UTF-8"}});
+  if (locales.empty())
+    GTEST_SKIP() << "skipped: no Russian locales could be made (Debian package locales)";
   for (const std::string codeset : {"KOI8-R", "UTF-8"}) {
     const std::string name = "ru_RU." + codeset;
-    const std::string made = "localedef -i ru_RU -f " + codeset + " '" + (locales / name).string() +
-                             "' > /dev/null 2>&1";
-    if (std::system(made.c_str()) != 0 || !locales.Exists(name))
-      GTEST_SKIP() << "skipped: no " << name << " locale could be made (Debian package locales)";
     const ProgramRun::Result r = RunProbe(
-        "keys", "q",
-        {"LOCPATH=" + locales.Path.string(), "LC_ALL=" + name, "PROBLAB_SCREEN_LOG=/dev/full"});
+        "keys", "q", {"LOCPATH=" + locales, "LC_ALL=" + name, "PROBLAB_SCREEN_LOG=/dev/full"});
     EXPECT_EQ(Cp866::ToUtf8(Cp866::Convert(r.Errors, codeset.c_str(), "CP866")),
               "problab: не удается записать журнал экрана /dev/full: На устройстве не осталось "
               "свободного места\n")

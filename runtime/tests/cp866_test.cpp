@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "testsupport/scratch_dir.h"
+#include "testsupport/program_run.h"
 
 namespace {
 
@@ -110,14 +110,12 @@ TEST(Cp866, ALocaleNameSettlesTheCodesetAsTheLibraryDoes) {
 // A locale of another codeset installed under a UTF-8 name is refused, so the name still
 // settles UTF-8; under its own name the same locale is KOI8-R.
 TEST(Cp866, AMisnamedLocaleIsRefusedByTheLibrary) {
-  const ProgramRun::ScratchDir locales;
-  for (const char* name : {"xx_XX.UTF-8", "xx_XX.KOI8-R"}) {
-    const std::string made =
-        "localedef -i ru_RU -f KOI8-R '" + (locales / name).string() + "' > /dev/null 2>&1";
-    if (std::system(made.c_str()) != 0 || !locales.Exists(name))
-      GTEST_SKIP() << "skipped: no KOI8-R locale could be made (Debian package locales)";
-  }
-  setenv("LOCPATH", locales.Path.c_str(), 1);
+  const ProgramRun::ScratchDir scratch;
+  const std::string locales =
+      ProgramRun::MadeLocales(scratch, {{"xx_XX.UTF-8", "KOI8-R"}, {"xx_XX.KOI8-R", "KOI8-R"}});
+  if (locales.empty())
+    GTEST_SKIP() << "skipped: no KOI8-R locale could be made (Debian package locales)";
+  setenv("LOCPATH", locales.c_str(), 1);
   EXPECT_EQ(LibraryCodeset("xx_XX.KOI8-R"), "KOI8-R");
   EXPECT_EQ(LibraryCodeset("xx_XX.UTF-8"), "UTF-8");
   EXPECT_EQ(Cp866::CodesetOfName("xx_XX.UTF-8"), "UTF-8");
