@@ -1,6 +1,5 @@
 #include "serve/class_pages.h"
 
-#include <ctime>
 
 #include "class/class_folder.h"
 #include "runtime/local_time.h"
